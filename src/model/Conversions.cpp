@@ -1,0 +1,216 @@
+#include "model/Conversions.h"
+
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+namespace Conversions {
+namespace {
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+bool isDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+double roundHalfToEven(double value)
+{
+    const double floor = std::floor(value);
+    const double fraction = value - floor;
+    if (fraction > 0.5)
+        return floor + 1;
+    if (fraction < 0.5)
+        return floor;
+    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+}
+
+// Parses the ASCII text of a decimal number with the C library, which
+// neither depends on the locale nor rounds differently from one build to the
+// next.
+double parseDecimal(const QString &number)
+{
+    const QByteArray ascii = number.toLatin1();
+    return std::strtod(ascii.constData(), nullptr);
+}
+
+struct RankWord
+{
+    QStringView word;
+    QStringView upperWord;
+    QStringView points;
+};
+
+constexpr std::array<RankWord, 3> RankWords{{
+    {u"Amber", u"AMBER", u"0"},
+    {u"Chaos", u"CHAOS", u"-10"},
+    {u"Human", u"HUMAN", u"-25"},
+}};
+
+} // namespace
+
+std::optional<qint16> wholeTextInteger(const QString &text)
+{
+    qsizetype pos = 0;
+    const qsizetype size = text.size();
+    const auto at = [&](qsizetype i) { return i < size ? text.at(i) : QChar(); };
+
+    while (isBlank(at(pos)))
+        ++pos;
+    const qsizetype numberStart = pos;
+    if (at(pos) == u'+' || at(pos) == u'-')
+        ++pos;
+    qsizetype digits = 0;
+    while (isDigit(at(pos))) {
+        ++pos;
+        ++digits;
+    }
+    if (at(pos) == u'.') {
+        ++pos;
+        while (isDigit(at(pos))) {
+            ++pos;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return std::nullopt;
+    if (at(pos) == u'e' || at(pos) == u'E') {
+        ++pos;
+        if (at(pos) == u'+' || at(pos) == u'-')
+            ++pos;
+        if (!isDigit(at(pos)))
+            return std::nullopt;
+        while (isDigit(at(pos)))
+            ++pos;
+    }
+    const qsizetype numberEnd = pos;
+    while (isBlank(at(pos)))
+        ++pos;
+    if (pos != size)
+        return std::nullopt;
+
+    const double rounded = roundHalfToEven(parseDecimal(text.mid(numberStart, numberEnd - numberStart)));
+    if (!(rounded >= std::numeric_limits<qint16>::min() && rounded <= std::numeric_limits<qint16>::max()))
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+qint16 ToInteger(const QString &text)
+{
+    return wholeTextInteger(text).value_or(0);
+}
+
+QString integerToText(qint16 value)
+{
+    return QString::number(value);
+}
+
+void RankToPoints(Attribute &attribute)
+{
+    if (!attribute.hasValue())
+        return;
+    const QString upper = attribute.text().toUpper();
+    for (const RankWord &rank : RankWords) {
+        if (upper == rank.upperWord) {
+            attribute.setText(rank.points.toString());
+            return;
+        }
+    }
+}
+
+void PointsToRank(Attribute &attribute)
+{
+    if (!attribute.hasValue())
+        return;
+    const QString text = attribute.text();
+    for (const RankWord &rank : RankWords) {
+        if (text == rank.points) {
+            attribute.setText(rank.word.toString());
+            return;
+        }
+    }
+}
+
+namespace {
+
+// Reads a "&H" or "&O" integer; like the classic reading of such literals,
+// values that fit in 16 or 32 bits are taken as two's complement.
+double radixInteger(const QString &digits, int base)
+{
+    bool ok = false;
+    const qulonglong value = digits.isEmpty() ? 0 : digits.toULongLong(&ok, base);
+    if (!ok)
+        return 0;
+    if (value <= 0xFFFFu)
+        return static_cast<qint16>(static_cast<quint16>(value));
+    if (value <= 0xFFFFFFFFu)
+        return static_cast<qint32>(static_cast<quint32>(value));
+    return static_cast<double>(value);
+}
+
+} // namespace
+
+double leadingNumberValue(const QString &text)
+{
+    // The characters that count, with blanks, tabs and line feeds left out.
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (QChar c : text) {
+        if (c != u' ' && c != u'\t' && c != u'\n')
+            squeezed.append(c);
+    }
+    const qsizetype size = squeezed.size();
+    const auto at = [&](qsizetype i) { return i < size ? squeezed.at(i) : QChar(); };
+
+    if (at(0) == u'&') {
+        const QChar radix = at(1).toUpper();
+        const int base = radix == u'H' ? 16 : radix == u'O' ? 8 : 0;
+        if (base == 0)
+            return 0;
+        qsizetype end = 2;
+        while (end < size && end - 2 < 16) {
+            bool ok = false;
+            QString(at(end)).toInt(&ok, base);
+            if (!ok)
+                break;
+            ++end;
+        }
+        return radixInteger(squeezed.mid(2, end - 2), base);
+    }
+
+    qsizetype pos = 0;
+    if (at(pos) == u'+' || at(pos) == u'-')
+        ++pos;
+    qsizetype digits = 0;
+    while (isDigit(at(pos))) {
+        ++pos;
+        ++digits;
+    }
+    if (at(pos) == u'.') {
+        ++pos;
+        while (isDigit(at(pos))) {
+            ++pos;
+            ++digits;
+        }
+    }
+    if (digits == 0)
+        return 0;
+    qsizetype end = pos;
+    if (at(pos) == u'e' || at(pos) == u'E') {
+        qsizetype exponent = pos + 1;
+        if (at(exponent) == u'+' || at(exponent) == u'-')
+            ++exponent;
+        if (isDigit(at(exponent))) {
+            while (isDigit(at(exponent)))
+                ++exponent;
+            end = exponent;
+        }
+    }
+    return parseDecimal(squeezed.left(end));
+}
+
+} // namespace Conversions

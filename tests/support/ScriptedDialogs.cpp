@@ -1,0 +1,61 @@
+#include "ScriptedDialogs.h"
+
+#include <QTest>
+
+void ScriptedDialogs::answerMessage(MessageAnswer answer)
+{
+    m_answers.enqueue(answer);
+}
+
+void ScriptedDialogs::answerFile(const QString &path)
+{
+    m_answers.enqueue(FileAnswer{path});
+}
+
+void ScriptedDialogs::cancelFile()
+{
+    m_answers.enqueue(FileAnswer{std::nullopt});
+}
+
+QStringList ScriptedDialogs::messageTexts() const
+{
+    QStringList texts;
+    for (const Message &message : m_messages)
+        texts << message.text;
+    return texts;
+}
+
+void ScriptedDialogs::clear()
+{
+    m_answers.clear();
+    m_messages.clear();
+    m_fileQuestions.clear();
+}
+
+MessageAnswer ScriptedDialogs::showMessage(QWidget *, const QString &text, MessageButtons buttons,
+                                           const QString &title)
+{
+    m_messages.append({text, title.isEmpty() ? QStringLiteral("Kestrin") : title, buttons});
+    if (buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok; // an OK-only box has nothing to choose
+    if (m_answers.isEmpty() || !std::holds_alternative<MessageAnswer>(m_answers.head())) {
+        QTest::qFail(qPrintable(QStringLiteral("Unexpected question: \"%1\"").arg(text)), __FILE__, __LINE__);
+        return MessageAnswer::Cancel;
+    }
+    return std::get<MessageAnswer>(m_answers.dequeue());
+}
+
+std::optional<QString> ScriptedDialogs::chooseFile(QWidget *, const FileRequest &request)
+{
+    m_fileQuestions.append({request});
+    if (m_answers.isEmpty() || !std::holds_alternative<FileAnswer>(m_answers.head())) {
+        QTest::qFail("Unexpected file dialog", __FILE__, __LINE__);
+        return std::nullopt;
+    }
+    return std::get<FileAnswer>(m_answers.dequeue()).path;
+}
+
+std::optional<QImage> ScriptedDialogs::loadPicture(const QString &path)
+{
+    return readPictureFile(path);
+}
