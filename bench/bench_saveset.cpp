@@ -1,0 +1,182 @@
+// Writes and reads a full save set (101 characters, 20 subplots each,
+// 10,000-character bios) next to writing and reading the same bytes with a
+// plain QFile, and prints how much the save-set code costs on top.
+#include "model/Roster.h"
+#include "persistence/SaveSetFormat.h"
+#include "persistence/SaveSetReader.h"
+#include "persistence/SaveSetWriter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <string>
+
+namespace {
+
+QString prose(int length, int seed)
+{
+    static const QString words = QStringLiteral(
+        "Née à Rebma, elle a traversé l'Ombre, \"sans peur\", et gardé l'Atout du château. ");
+    QString text;
+    text.reserve(length);
+    while (text.size() < length)
+        text += words.at((text.size() * 7 + seed) % words.size()) + words;
+    text.truncate(length);
+    text.replace(400, 2, QStringLiteral("\r\n"));
+    return text;
+}
+
+Roster fullRoster()
+{
+    Roster roster;
+    for (int i = 0; i < Roster::SlotCount; ++i) {
+        CharacterRecord c;
+        c.Name = QStringLiteral("Character %1").arg(i);
+        c.Psyche = Attribute(QStringLiteral("Amber"));
+        c.Strength = Attribute(QString::number(i));
+        c.Endurance = Attribute(QStringLiteral("-10"));
+        c.Warfare = Attribute(QStringLiteral("Chaos"));
+        c.Luck = static_cast<qint16>(i);
+        c.ImageFile = QStringLiteral("/home/player/pictures/character-%1.png").arg(i);
+        c.BioText = prose(10000, i);
+        c.SubplotCount = CharacterRecord::MaxSubplots;
+        for (int k = 1; k <= c.SubplotCount; ++k) {
+            c.SubplotNames[k] = QStringLiteral("Subplot %1").arg(k);
+            c.SubplotText[k] = prose(300, k);
+        }
+        c.Pattern = static_cast<qint16>(i * 3);
+        roster.append(c);
+    }
+    return roster;
+}
+
+struct Fixture
+{
+    QTemporaryDir dir;
+    Roster roster = fullRoster();
+    SaveSetBytes bytes = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
+    QString savePath = dir.filePath(QStringLiteral("set.txt"));
+    QString plainPath = dir.filePath(QStringLiteral("plain.txt"));
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+QStringList names(const QString &path)
+{
+    return {path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)};
+}
+
+void setBytes(benchmark::State &state)
+{
+    const SaveSetBytes &b = fixture().bytes;
+    state.SetBytesProcessed(state.iterations() * (b.roster.size() + b.details.size() + b.powers.size()));
+}
+
+void BM_SaveTheFile(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        if (SaveTheFile(f.roster, f.savePath))
+            state.SkipWithError("save failed");
+    }
+    setBytes(state);
+}
+
+void BM_PlainWrite(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const QStringList paths = names(f.plainPath);
+    for (auto _ : state) {
+        for (const auto &[path, bytes] : {std::pair(paths[0], f.bytes.roster), std::pair(paths[1], f.bytes.details),
+                                           std::pair(paths[2], f.bytes.powers)}) {
+            QFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+                state.SkipWithError("write failed");
+        }
+    }
+    setBytes(state);
+}
+
+void BM_OpenSaveSet(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    if (SaveTheFile(f.roster, f.savePath))
+        state.SkipWithError("save failed");
+    for (auto _ : state) {
+        const OpenResult result = openSaveSet(f.savePath);
+        const auto *set = std::get_if<LoadedSaveSet>(&result);
+        if (!set || set->characters.size() != Roster::SlotCount)
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(set);
+    }
+    setBytes(state);
+}
+
+void BM_PlainRead(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        for (const QString &path : names(f.savePath)) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                state.SkipWithError("read failed");
+            QByteArray bytes = file.readAll();
+            benchmark::DoNotOptimize(bytes);
+        }
+    }
+    setBytes(state);
+}
+
+BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration to print the ratios at the end.
+class RatioReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        // With repetitions, the mean stands for the benchmark.
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "mean")
+                m_seconds[run.run_name.str()] = run.GetAdjustedRealTime();
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    void printRatio(const char *label, const std::string &ours, const std::string &plain) const
+    {
+        const auto o = m_seconds.find(ours);
+        const auto p = m_seconds.find(plain);
+        if (o != m_seconds.end() && p != m_seconds.end() && p->second > 0)
+            std::printf("%s: %.2fx plain QFile I/O\n", label, o->second / p->second);
+    }
+
+private:
+    std::map<std::string, double> m_seconds;
+};
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.printRatio("write (SaveTheFile)", "BM_SaveTheFile", "BM_PlainWrite");
+    reporter.printRatio("read (openSaveSet)", "BM_OpenSaveSet", "BM_PlainRead");
+    benchmark::Shutdown();
+    return 0;
+}

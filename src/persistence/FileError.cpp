@@ -1,0 +1,56 @@
+#include "persistence/FileError.h"
+
+#include "model/Roster.h"
+
+static_assert(FileError::RosterFull == RosterRangeError::Number);
+
+namespace {
+
+QString describe(FileError::Number number)
+{
+    switch (number) {
+    case FileError::Overflow:
+        return QStringLiteral("A number in the file is outside the range -32768 to 32767. ");
+    case FileError::TooLarge:
+        return QStringLiteral("The file is too large to be a Kestrin save file. ");
+    case FileError::RosterFull:
+        return RosterRangeError(Roster::SlotCount).description();
+    case FileError::NotANumber:
+        return QStringLiteral("The file holds text where a number belongs. ");
+    case FileError::BadFileName:
+        return QStringLiteral("The file name is empty or not valid. ");
+    case FileError::FileNotFound:
+        return QStringLiteral("The file was not found. ");
+    case FileError::ReadFailed:
+        return QStringLiteral("The file could not be read. ");
+    case FileError::WriteFailed:
+        return QStringLiteral("The file could not be written whole; the disk may be full. ");
+    case FileError::PastEndOfFile:
+        return QStringLiteral("The file ended before all its records were read. ");
+    case FileError::NegativeCount:
+        return QStringLiteral("The file gives a negative number of characters. ");
+    case FileError::PermissionDenied:
+        return QStringLiteral("Access to the file or its folder was denied. ");
+    case FileError::AccessFailed:
+        return QStringLiteral("The path names a folder, or the file could not be put in place. ");
+    case FileError::PathNotFound:
+        return QStringLiteral("The folder was not found. ");
+    case FileError::SubplotCountOutOfRange:
+        return QStringLiteral("A character has a number of subplots outside 0 to 20. ");
+    case FileError::UnclosedQuote:
+        return QStringLiteral("A text in the file has no closing double quote. ");
+    }
+    return {};
+}
+
+} // namespace
+
+FileError FileError::of(Number number)
+{
+    return {number, describe(number)};
+}
+
+FileError FileError::fromRosterRange(const RosterRangeError &error)
+{
+    return {error.number(), error.description()};
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QString>
+
+class RosterRangeError;
+
+// What a failing file operation reports: a stable number and a description
+// the user can read. Descriptions end with a full stop and a blank so that a
+// message can continue right after them ("Error: " + description + "File was
+// not opened").
+//
+// The numbers are those of the classic BASIC runtime where one fits:
+//      6  a number in the file lies outside -32768 to 32767
+//      7  the file is too large to be a save set
+//      9  the roster's 101 slots would be exceeded (RosterRangeError)
+//     13  a number field holds something that is not a number
+//     52  the file name is empty or not valid
+//     53  the file was not found
+//     57  the file could not be read
+//     61  the file could not be written whole (the disk may be full)
+//     62  the file ended before all its records were read
+//     63  the roster file gives a negative number of characters
+//     70  access to the file or its folder was denied
+//     75  the path names a folder, or the file could not be put in place
+//     76  the folder was not found
+//   1001  a details-file character has a subplot count outside 0 to 20
+//   1002  a quoted text has no closing double quote
+struct FileError
+{
+    enum Number : int {
+        Overflow = 6,
+        TooLarge = 7,
+        RosterFull = 9,
+        NotANumber = 13,
+        BadFileName = 52,
+        FileNotFound = 53,
+        ReadFailed = 57,
+        WriteFailed = 61,
+        PastEndOfFile = 62,
+        NegativeCount = 63,
+        PermissionDenied = 70,
+        AccessFailed = 75,
+        PathNotFound = 76,
+        SubplotCountOutOfRange = 1001,
+        UnclosedQuote = 1002,
+    };
+
+    int number = 0;
+    QString description;
+
+    // The error of the given number with its standard description.
+    static FileError of(Number number);
+    static FileError fromRosterRange(const RosterRangeError &error);
+
+    friend bool operator==(const FileError &, const FileError &) = default;
+};

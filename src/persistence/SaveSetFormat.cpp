@@ -1,0 +1,180 @@
+#include "persistence/SaveSetFormat.h"
+
+#include "model/Roster.h"
+#include "persistence/FileChannel.h"
+
+namespace SaveSetFormat {
+namespace {
+
+// Room for the quotes, line ends and numbers around the texts of a record.
+constexpr qsizetype FieldOverhead = 8;
+constexpr qsizetype NumberFieldSize = 8;
+
+qsizetype rosterFileSize(const Roster &roster)
+{
+    qsizetype size = SaveHeader.size() + NumberFieldSize;
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &c = roster.at(i);
+        size += c.Name.size() + c.Psyche.text().size() + c.Strength.text().size()
+            + c.Endurance.text().size() + c.Warfare.text().size() + c.ImageFile.size()
+            + c.BioText.size() + 8 * FieldOverhead;
+    }
+    return size;
+}
+
+qsizetype detailsFileSize(const Roster &roster)
+{
+    qsizetype size = 0;
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &c = roster.at(i);
+        size += 3 * NumberFieldSize;
+        for (int k = 1; k <= c.SubplotCount; ++k)
+            size += c.SubplotNames[k].size() + c.SubplotText[k].size() + 2 * FieldOverhead;
+    }
+    return size;
+}
+
+// Reads the subplots of a character, counting each in once its name is read.
+void readSubplots(FileChannel &channel, CharacterRecord &character, qint16 count)
+{
+    for (int k = 1; k <= count; ++k) {
+        character.SubplotNames[k] = channel.ReadText();
+        character.SubplotCount = static_cast<qint16>(k);
+        character.SubplotText[k] = channel.ReadText();
+    }
+}
+
+} // namespace
+
+QString detailsFileName(const QString &rosterFileName)
+{
+    return rosterFileName + QStringLiteral(".dat");
+}
+
+QString powersFileName(const QString &rosterFileName)
+{
+    return rosterFileName + QStringLiteral(".apf");
+}
+
+QString wrongHeaderMessage()
+{
+    return QStringLiteral("File is not a correctly formated Kestrin save file");
+}
+
+QString openErrorMessage(const FileError &error)
+{
+    return QStringLiteral("Error: ") + error.description + QStringLiteral("File was not opened");
+}
+
+QString saveErrorMessage(const FileError &error)
+{
+    return QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
+}
+
+SaveSetTexts formatSaveSet(const Roster &roster)
+{
+    const int count = roster.RosterCount();
+
+    FileChannel rosterFile;
+    rosterFile.reserve(rosterFileSize(roster));
+    rosterFile.PrintText(SaveHeader);
+    rosterFile.PrintNumber(static_cast<qint16>(count));
+    for (int i = 0; i < count; ++i) {
+        const CharacterRecord &c = roster.at(i);
+        rosterFile.WriteText(c.Name);
+        rosterFile.WriteAttribute(c.Psyche);
+        rosterFile.WriteAttribute(c.Strength);
+        rosterFile.WriteAttribute(c.Endurance);
+        rosterFile.WriteAttribute(c.Warfare);
+        rosterFile.WriteNumber(c.Luck);
+        rosterFile.WriteText(c.ImageFile);
+        rosterFile.WriteText(c.BioText);
+    }
+
+    FileChannel detailsFile;
+    detailsFile.reserve(detailsFileSize(roster));
+    for (int i = 0; i < count; ++i) {
+        const CharacterRecord &c = roster.at(i);
+        detailsFile.WriteNumber(c.MoonStones);
+        detailsFile.WriteNumber(c.PointsInReserve);
+        detailsFile.WriteNumber(c.SubplotCount);
+        for (int k = 1; k <= c.SubplotCount; ++k) {
+            detailsFile.WriteText(c.SubplotNames[k]);
+            detailsFile.WriteText(c.SubplotText[k]);
+        }
+    }
+
+    FileChannel powersFile;
+    powersFile.reserve(7 * NumberFieldSize * count);
+    for (int i = 0; i < count; ++i) {
+        const CharacterRecord &c = roster.at(i);
+        for (const qint16 power :
+             {c.Pattern, c.Logrus, c.Trump, c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
+            powersFile.WriteNumber(power);
+    }
+
+    return {rosterFile.text(), detailsFile.text(), powersFile.text()};
+}
+
+RosterFileResult readRosterFile(QString text, int firstSlot)
+{
+    FileChannel channel(std::move(text));
+    try {
+        if (channel.ReadText() != SaveHeader)
+            return WrongHeader{};
+        const qint16 count = channel.ReadNumber();
+        if (count < 0)
+            return FileError::of(FileError::NegativeCount);
+        if (count > Roster::SlotCount - firstSlot)
+            return FileError::fromRosterRange(RosterRangeError(Roster::SlotCount));
+        QList<CharacterRecord> characters(count);
+        for (CharacterRecord &c : characters) {
+            c.Name = channel.ReadText();
+            c.Psyche = channel.ReadAttribute();
+            c.Strength = channel.ReadAttribute();
+            c.Endurance = channel.ReadAttribute();
+            c.Warfare = channel.ReadAttribute();
+            c.Luck = channel.ReadNumber();
+            c.ImageFile = channel.ReadText();
+            c.BioText = channel.ReadText();
+        }
+        return characters;
+    } catch (const FileError &error) {
+        return error;
+    }
+}
+
+std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &characters)
+{
+    FileChannel channel(std::move(text));
+    try {
+        for (CharacterRecord &c : characters) {
+            c.MoonStones = channel.ReadNumber();
+            c.PointsInReserve = channel.ReadNumber();
+            const qint16 subplots = channel.ReadNumber();
+            if (subplots < 0 || subplots > CharacterRecord::MaxSubplots)
+                return FileError::of(FileError::SubplotCountOutOfRange);
+            readSubplots(channel, c, subplots);
+        }
+    } catch (const FileError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &characters)
+{
+    FileChannel channel(std::move(text));
+    try {
+        for (CharacterRecord &c : characters) {
+            for (qint16 *power : {&c.Pattern, &c.Logrus, &c.Trump, &c.ShapeShift, &c.PowerWords,
+                                  &c.Sorcery, &c.Conjuration})
+                *power = channel.ReadNumber();
+        }
+    } catch (const FileError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+} // namespace SaveSetFormat

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "model/CharacterRecord.h"
+#include "persistence/FileError.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <optional>
+#include <variant>
+
+class Roster;
+
+// The layout of a save set: the roster file (header, count, then per
+// character Name, the four attributes, Luck, ImageFile, BioText), the details
+// file (per character MoonStones, PointsInReserve, SubplotCount and the
+// subplots' names and texts) and the powers file (per character the seven
+// powers), all in slot order. This part knows texts only, not bytes or files.
+namespace SaveSetFormat {
+
+inline constexpr QStringView SaveHeader = u"Kestrin Version 1.0";
+
+QString detailsFileName(const QString &rosterFileName);
+QString powersFileName(const QString &rosterFileName);
+
+// The texts the windows show about save sets.
+QString wrongHeaderMessage();
+QString openErrorMessage(const FileError &error);
+QString saveErrorMessage(const FileError &error);
+
+struct SaveSetTexts
+{
+    QString roster;
+    QString details;
+    QString powers;
+};
+
+// The three files' texts for the used slots of the roster.
+SaveSetTexts formatSaveSet(const Roster &roster);
+
+struct WrongHeader
+{
+    friend bool operator==(WrongHeader, WrongHeader) = default;
+};
+// The characters of a roster file, or why it could not be read.
+using RosterFileResult = std::variant<WrongHeader, FileError, QList<CharacterRecord>>;
+
+// Reads a roster file's characters into fresh records. The header must be
+// exactly SaveHeader; the count may be neither negative nor more than the
+// slots from firstSlot to the roster's last one.
+RosterFileResult readRosterFile(QString text, int firstSlot);
+
+// Fill the details or the powers of the characters, in order, as far as the
+// text goes; the error tells why it stopped early. A character whose subplot
+// count is outside 0 to 20 keeps no subplots.
+std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &characters);
+std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &characters);
+
+} // namespace SaveSetFormat

@@ -1,0 +1,67 @@
+#include "persistence/SaveSetReader.h"
+
+#include "persistence/SaveSetFiles.h"
+#include "persistence/TextEncoding.h"
+
+#include <QStringList>
+
+namespace {
+
+using ReadFn = std::optional<FileError> (*)(QString, QList<CharacterRecord> &);
+
+// Completes the characters from one of the files that follow the roster
+// file; the error says why it could not be read whole.
+std::optional<FileError> completeFrom(const QString &path, ReadFn read, QList<CharacterRecord> &characters)
+{
+    auto bytes = SaveSetFiles::readWholeFile(path);
+    if (const auto *error = std::get_if<FileError>(&bytes))
+        return *error;
+    return read(TextEncoding::decode(std::get<QByteArray>(bytes)), characters);
+}
+
+QString problemMessage(const QString &fileKind, const QString &path, const FileError &error,
+                       const QString &fieldsLeftEmpty)
+{
+    return QStringLiteral("Could not read all of the %1 file \"%2\". %3%4 not read from it are left empty.")
+        .arg(fileKind, path, error.description, fieldsLeftEmpty);
+}
+
+SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
+{
+    auto bytes = SaveSetFiles::readWholeFile(path);
+    if (const auto *error = std::get_if<FileError>(&bytes))
+        return *error;
+    return SaveSetFormat::readRosterFile(TextEncoding::decode(std::get<QByteArray>(bytes)), firstSlot);
+}
+
+} // namespace
+
+OpenResult openSaveSet(const QString &path)
+{
+    auto roster = readRoster(path, 0);
+    if (std::holds_alternative<SaveSetFormat::WrongHeader>(roster))
+        return SaveSetFormat::WrongHeader{};
+    if (const auto *error = std::get_if<FileError>(&roster))
+        return *error;
+
+    LoadedSaveSet loaded{std::move(std::get<QList<CharacterRecord>>(roster)), std::nullopt};
+    if (loaded.characters.isEmpty())
+        return loaded;
+    QStringList problems;
+    const QString detailsPath = SaveSetFormat::detailsFileName(path);
+    if (const auto error = completeFrom(detailsPath, SaveSetFormat::readDetailsFile, loaded.characters)) {
+        problems << problemMessage(QStringLiteral("details"), detailsPath, *error,
+                                   QStringLiteral("Moon stones, points in reserve and subplots"));
+    }
+    const QString powersPath = SaveSetFormat::powersFileName(path);
+    if (const auto error = completeFrom(powersPath, SaveSetFormat::readPowersFile, loaded.characters))
+        problems << problemMessage(QStringLiteral("powers"), powersPath, *error, QStringLiteral("Powers"));
+    if (!problems.isEmpty())
+        loaded.detailsProblem = problems.join(u'\n');
+    return loaded;
+}
+
+AppendResult readForAppend(const QString &path, int firstSlot)
+{
+    return readRoster(path, firstSlot);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "persistence/FileError.h"
+#include "persistence/SaveSetFiles.h"
+#include "persistence/SaveSetFormat.h"
+#include "persistence/TextEncoding.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Roster;
+
+struct SaveSetBytes
+{
+    QByteArray roster;
+    QByteArray details;
+    QByteArray powers;
+    TextEncoding::Encoding encoding = TextEncoding::Encoding::Windows1252;
+};
+
+// One encoding for the whole set: Windows-1252 when every text fits it and
+// no file would then be taken for UTF-8 on reading, UTF-8 otherwise.
+SaveSetBytes encodeSaveSet(const SaveSetFormat::SaveSetTexts &texts);
+
+// Saves the used slots of the roster as the save set at path (the roster
+// file) with its details and powers files next to it. Either all three files
+// are replaced or, on failure, none is touched and the error says why; the
+// window shows SaveSetFormat::saveErrorMessage() of it.
+std::optional<FileError> SaveTheFile(const Roster &roster, const QString &path,
+                                     const SaveSetFiles::DeviceWriter &write = SaveSetFiles::writeFully);
