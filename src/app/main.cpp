@@ -1,12 +1,16 @@
+#include "model/Roster.h"
+#include "ui/Dialogs.h"
+#include "ui/Form1.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Kestrin"));
+    Roster roster;
+    QtDialogs dialogs;
+    Form1 window(roster, dialogs);
     window.show();
     return app.exec();
 }

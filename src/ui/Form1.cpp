@@ -1,0 +1,532 @@
+#include "ui/Form1.h"
+
+#include "model/Conversions.h"
+#include "model/Roster.h"
+#include "ui/Dialogs.h"
+#include "ui/FileDialog.h"
+#include "ui/ListView.h"
+#include "ui/SubplotsTab.h"
+#include "ui/TabControl.h"
+#include "ui/Twips.h"
+#include "ui_Form1.h"
+
+#include <QHeaderView>
+#include <QLayout>
+#include <QPixmap>
+#include <QTimer>
+
+#include <array>
+
+namespace {
+
+const QString AddCaption = QStringLiteral("Add");
+const QString ChangeCaption = QStringLiteral("Change");
+const QString EntryTabCaption = QStringLiteral("Character Entry");
+const QString SortMark = QStringLiteral(" ^");
+
+// The entry form adds characters only while the roster holds fewer.
+constexpr int EntryFormLimit = 50;
+constexpr int AutoSaveIntervalMs = 60000;
+
+struct SortColumn
+{
+    QStringView key;
+    SortKey sort;
+};
+
+constexpr std::array<SortColumn, 6> SortColumns{{
+    {u"Name", SortKey::Name},
+    {u"PSY", SortKey::Psyche},
+    {u"STRE", SortKey::Strength},
+    {u"ENDU", SortKey::Endurance},
+    {u"WAR", SortKey::Warfare},
+    {u"LUC", SortKey::Luck},
+}};
+
+std::vector<ListView::Column> rosterColumns()
+{
+    return {
+        {QStringLiteral("Rank"), QStringLiteral("Rank"), 600},
+        {QStringLiteral("Name"), QStringLiteral("Name"), 1440},
+        {QStringLiteral("PSY"), QStringLiteral("PSY"), 750},
+        {QStringLiteral("STRE"), QStringLiteral("STR"), 750},
+        {QStringLiteral("ENDU"), QStringLiteral("END"), 750},
+        {QStringLiteral("WAR"), QStringLiteral("WAR"), 750},
+        {QStringLiteral("LUC"), QStringLiteral("LUCK"), 600},
+    };
+}
+
+// Widens each column of the list to show its caption with the sort mark;
+// the Name column gives back what the others then take beyond the list's
+// width.
+void fitColumnsToMarkedCaptions(QTreeWidget *list)
+{
+    QHeaderView *header = list->header();
+    QTreeWidgetItem *captions = list->headerItem();
+    const int nameColumn = 1;
+    int total = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        const QString caption = captions->text(column);
+        captions->setText(column, caption + SortMark);
+        const int needed = header->sectionSizeHint(column);
+        captions->setText(column, caption);
+        list->setColumnWidth(column, qMax(needed, list->columnWidth(column)));
+        total += list->columnWidth(column);
+    }
+    const int room = list->width() - 2 * list->frameWidth()
+                     - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    if (total > room)
+        list->setColumnWidth(nameColumn, list->columnWidth(nameColumn) - (total - room));
+}
+
+// The read-only boxes of the data frame have the face colour of buttons.
+void showAsReadOnly(QLineEdit *box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
+    box->setPalette(palette);
+}
+
+} // namespace
+
+Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::Form1>()),
+      m_roster(roster),
+      m_dialogs(dialogs),
+      m_commonDialog(std::make_unique<FileDialog>(dialogs, this)),
+      m_timer1(new QTimer(this))
+{
+    ui->setupUi(this);
+    m_tabs = std::make_unique<TabControl>(ui->SSTab1);
+    m_rankList = new ListView(ui->lstRank, rosterColumns());
+    fitColumnsToMarkedCaptions(ui->lstRank);
+    m_subplots = new SubplotsTab(roster, dialogs,
+                                 {ui->SubplotName, ui->Subplottext, ui->Command3,
+                                  ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
+                                  ui->lstSubplots, ui->cptSubplot},
+                                 this);
+    for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
+                           ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
+        showAsReadOnly(box);
+
+    // A fixed client area at a fixed place on the screen.
+    ui->centralwidget->setFixedSize(twipsToPixels(13695), twipsToPixels(8400));
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    move(twipsToPixels(915), twipsToPixels(840));
+
+    connect(ui->AddNew, &QPushButton::clicked, this, &Form1::onAddNewClicked);
+    connect(ui->btnAdd, &QPushButton::clicked, this, &Form1::onAddClicked);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &Form1::onEditClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &Form1::onCancelChangeClicked);
+    connect(ui->btnClear, &QPushButton::clicked, this, &Form1::onClearClicked);
+    connect(ui->btnDelete, &QPushButton::clicked, this, &Form1::onDeleteClicked);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form1::onHideClicked);
+    connect(m_rankList, &ListView::itemClick, this, &Form1::onRowClicked);
+    connect(m_rankList, &ListView::columnClick, this, &Form1::onColumnClicked);
+
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(AutoSaveIntervalMs);
+
+    // Start-up state.
+    m_currentIndex = -1;
+    m_fileIsOpen = false;
+    ui->mnuClose->setEnabled(false);
+    ui->mnuAppend->setEnabled(false);
+    ui->Command3->setEnabled(false);
+    ui->MediaPlayer1->setAutoStart(true);
+    ClearEntryFields();
+    UpdateList();
+    m_timer1->start();
+}
+
+Form1::~Form1() = default;
+
+bool Form1::hasSelectedCharacter() const
+{
+    return m_roster.isUsedSlot(m_currentIndex);
+}
+
+void Form1::ClearList()
+{
+    Q_ASSERT(m_rankList->count() == m_roster.RosterCount());
+    for (int row = m_roster.RosterCount(); row >= 1; --row)
+        m_rankList->removeItem(row);
+}
+
+void Form1::UpdateList()
+{
+    Q_ASSERT(m_rankList->count() == 0);
+    for (int slot = 0; slot < m_roster.RosterCount(); ++slot)
+        addRosterRow(slot);
+}
+
+void Form1::addRosterRow(int slot)
+{
+    const CharacterRecord &character = m_roster.at(slot);
+    const int row = m_rankList->addItem(QString::number(slot + 1));
+    m_rankList->addSubItem(row, character.Name);
+    m_rankList->addSubItem(row, character.Psyche.text(), QStringLiteral("PSY"));
+    m_rankList->addSubItem(row, character.Strength.text(), QStringLiteral("STRE"));
+    m_rankList->addSubItem(row, character.Endurance.text(), QStringLiteral("ENDU"));
+    m_rankList->addSubItem(row, character.Warfare.text(), QStringLiteral("WAR"));
+    m_rankList->addSubItem(row, Conversions::integerToText(character.Luck), QStringLiteral("LUC"));
+}
+
+void Form1::MarkSortColumn(const QString &key)
+{
+    if (!m_lastSortKey.isEmpty()) {
+        QString caption = m_rankList->columnCaption(m_lastSortKey);
+        m_rankList->setColumnCaption(m_lastSortKey, caption.remove(SortMark));
+    }
+    m_rankList->setColumnCaption(key, m_rankList->columnCaption(key) + SortMark);
+    m_lastSortKey = key;
+}
+
+void Form1::ShowCharacterData()
+{
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->dtaPsyche->setText(character.Psyche.text());
+    ui->dtaStrength->setText(character.Strength.text());
+    ui->dtaEndurance->setText(character.Endurance.text());
+    ui->dtaWarfare->setText(character.Warfare.text());
+    ui->dtaPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
+    ui->dtaMoonStones->setText(Conversions::integerToText(character.MoonStones));
+    setBioText(character.BioText);
+    const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
+                                       character.ShapeShift, character.PowerWords,
+                                       character.Sorcery,    character.Conjuration};
+    const std::array<QLineEdit *, 7> boxes{ui->dtaPattern,    ui->dtaLogrus,  ui->dtaTrump,
+                                           ui->dtaShapeShift, ui->dtaPowerWords,
+                                           ui->dtaSorcery,    ui->dtaConjuration};
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        boxes[i]->setText(Conversions::integerToText(powers[i]));
+}
+
+void Form1::ClearEntryFields()
+{
+    for (QLineEdit *box : {ui->txtName, ui->txtPsyche, ui->txtStrength, ui->txtEndurance,
+                           ui->txtWarfare, ui->txtLuck})
+        box->clear();
+    ui->txtMoonStones->setText(QStringLiteral("0"));
+    ui->txtPointsInReserve->setText(QStringLiteral("0"));
+    for (QLineEdit *box : powerEntryBoxes())
+        box->setText(QStringLiteral("0"));
+}
+
+void Form1::LockEntryFields()
+{
+    for (QLineEdit *box : mainEntryBoxes())
+        box->setEnabled(false);
+}
+
+void Form1::UnlockEntryFields()
+{
+    for (QLineEdit *box : mainEntryBoxes())
+        box->setEnabled(true);
+}
+
+QList<QLineEdit *> Form1::mainEntryBoxes() const
+{
+    return {ui->txtName,    ui->txtPsyche, ui->txtStrength,   ui->txtEndurance,
+            ui->txtWarfare, ui->txtLuck,   ui->txtMoonStones, ui->txtPointsInReserve};
+}
+
+QList<QLineEdit *> Form1::powerEntryBoxes() const
+{
+    return {ui->txtPattern,    ui->txtLogrus,  ui->txtTrump,      ui->txtShapeShift,
+            ui->txtPowerWords, ui->txtSorcery, ui->txtConjuration};
+}
+
+void Form1::ShowSubplots()
+{
+    m_subplots->ShowSubplots(m_currentIndex);
+}
+
+void Form1::ClearSubplotList()
+{
+    m_subplots->ShowSubplots(-1);
+}
+
+void Form1::RemoveCharacter(int index)
+{
+    m_rankList->removeItem(index + 1);
+    m_roster.RemoveCharacter(index);
+}
+
+bool Form1::isInChangeMode() const
+{
+    return ui->btnAdd->text() != AddCaption;
+}
+
+void Form1::endChangeMode()
+{
+    if (isInChangeMode())
+        onCancelChangeClicked();
+}
+
+QString Form1::bioText() const
+{
+    return ui->Bio->text();
+}
+
+void Form1::setBioText(const QString &text)
+{
+    ui->Bio->setText(text);
+}
+
+void Form1::rosterReordered()
+{
+    endChangeMode();
+    ClearList();
+    UpdateList();
+    if (m_rankList->count() > 0)
+        m_currentIndex = m_rankList->selectedIndex() - 1;
+    showSelectedBio();
+    ShowSubplots();
+}
+
+// The Bio box follows the selected character, so that storing the box never
+// gives a character another one's bio.
+void Form1::showSelectedBio()
+{
+    setBioText(hasSelectedCharacter() ? m_roster.at(m_currentIndex).BioText : QString());
+}
+
+void Form1::onAddNewClicked()
+{
+    UnlockEntryFields();
+    setBioText(QString());
+    m_currentIndex = -1;
+    ShowSubplots();
+    ui->txtName->setFocus();
+}
+
+bool Form1::requiredFieldsFilled()
+{
+    const std::array<std::pair<QLineEdit *, QString>, 6> required{{
+        {ui->txtName, QStringLiteral("Please enter a Name")},
+        {ui->txtPsyche, QStringLiteral("Please enter a number for psyche")},
+        {ui->txtStrength, QStringLiteral("Please enter a number for Strength")},
+        {ui->txtEndurance, QStringLiteral("Please enter a number for Endurance")},
+        {ui->txtWarfare, QStringLiteral("Please enter a number for Warfare")},
+        {ui->txtLuck, QStringLiteral("Please enter a number for Luck")},
+    }};
+    for (const auto &[box, message] : required) {
+        if (box->text().isEmpty()) {
+            m_dialogs.showMessage(this, message);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<Form1::WholeNumbers> Form1::readWholeNumbers()
+{
+    const std::array<std::pair<QLineEdit *, QString>, 3> boxes{{
+        {ui->txtLuck, QStringLiteral("Luck")},
+        {ui->txtMoonStones, QStringLiteral("Moon Stones")},
+        {ui->txtPointsInReserve, QStringLiteral("Points in reserve")},
+    }};
+    std::array<qint16, 3> values{};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const auto &[box, name] = boxes[i];
+        const std::optional<qint16> value = Conversions::wholeTextInteger(box->text());
+        if (!value) {
+            m_dialogs.showMessage(
+                this, QStringLiteral("Please enter a whole number from -32768 to 32767 for %1").arg(name));
+            box->setFocus();
+            return std::nullopt;
+        }
+        values[i] = *value;
+    }
+    return WholeNumbers{values[0], values[1], values[2]};
+}
+
+void Form1::onAddClicked()
+{
+    if (!requiredFieldsFilled())
+        return;
+    const std::optional<WholeNumbers> numbers = readWholeNumbers();
+    if (!numbers)
+        return;
+    if (isInChangeMode())
+        changeCharacter(*numbers);
+    else
+        addCharacter(*numbers);
+    ClearEntryFields();
+}
+
+void Form1::writeEntryFields(CharacterRecord &character, const WholeNumbers &numbers) const
+{
+    character.Name = ui->txtName->text();
+    character.Psyche = Attribute(ui->txtPsyche->text());
+    character.Strength = Attribute(ui->txtStrength->text());
+    character.Endurance = Attribute(ui->txtEndurance->text());
+    character.Warfare = Attribute(ui->txtWarfare->text());
+    character.Luck = numbers.luck;
+    character.MoonStones = numbers.moonStones;
+    character.PointsInReserve = numbers.pointsInReserve;
+    character.Pattern = Conversions::ToInteger(ui->txtPattern->text());
+    character.Logrus = Conversions::ToInteger(ui->txtLogrus->text());
+    character.Trump = Conversions::ToInteger(ui->txtTrump->text());
+    character.ShapeShift = Conversions::ToInteger(ui->txtShapeShift->text());
+    character.PowerWords = Conversions::ToInteger(ui->txtPowerWords->text());
+    character.Sorcery = Conversions::ToInteger(ui->txtSorcery->text());
+    character.Conjuration = Conversions::ToInteger(ui->txtConjuration->text());
+}
+
+void Form1::addCharacter(const WholeNumbers &numbers)
+{
+    if (m_roster.RosterCount() >= EntryFormLimit) {
+        m_dialogs.showMessage(
+            this, QStringLiteral("Array limit reached.  To add more, Increase the array size in options"));
+        return;
+    }
+    CharacterRecord character;
+    writeEntryFields(character, numbers);
+    character.BioText = bioText();
+    const int slot = m_roster.append(std::move(character));
+    addRosterRow(slot);
+    setBioText(QString());
+    LockEntryFields();
+    m_currentIndex = -2;
+    ShowSubplots();
+}
+
+// Change mode ends on every change of the selection, so the selected
+// character is the one Edit loaded.
+void Form1::changeCharacter(const WholeNumbers &numbers)
+{
+    const bool selected = hasSelectedCharacter();
+    if (selected) {
+        CharacterRecord character = m_roster.at(m_currentIndex);
+        writeEntryFields(character, numbers);
+        m_roster.replace(m_currentIndex, std::move(character));
+    }
+    ui->btnAdd->setText(AddCaption);
+    if (selected)
+        ShowCharacterData();
+    ClearList();
+    UpdateList();
+    ui->txtName->setEnabled(true);
+    ui->btnCancel->hide();
+    ui->btnClear->show();
+    ShowSubplots();
+}
+
+void Form1::onEditClicked()
+{
+    if (!hasSelectedCharacter())
+        return;
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->txtName->setText(character.Name);
+    ui->txtPsyche->setText(character.Psyche.text());
+    ui->txtStrength->setText(character.Strength.text());
+    ui->txtEndurance->setText(character.Endurance.text());
+    ui->txtWarfare->setText(character.Warfare.text());
+    ui->txtLuck->setText(Conversions::integerToText(character.Luck));
+    ui->txtMoonStones->setText(Conversions::integerToText(character.MoonStones));
+    ui->txtPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
+    const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
+                                       character.ShapeShift, character.PowerWords,
+                                       character.Sorcery,    character.Conjuration};
+    const QList<QLineEdit *> boxes = powerEntryBoxes();
+    for (std::size_t i = 0; i < powers.size(); ++i)
+        boxes[qsizetype(i)]->setText(Conversions::integerToText(powers[i]));
+    ui->btnAdd->setText(ChangeCaption);
+    UnlockEntryFields();
+    ui->txtName->setEnabled(false);
+    ui->btnClear->hide();
+    ui->btnCancel->show();
+    ui->txtPsyche->setFocus();
+}
+
+void Form1::onCancelChangeClicked()
+{
+    ClearEntryFields();
+    ui->btnAdd->setText(AddCaption);
+    ui->txtName->setEnabled(true);
+    ui->btnCancel->hide();
+    ui->btnClear->show();
+}
+
+void Form1::onClearClicked()
+{
+    ClearEntryFields();
+    if (ui->txtName->isEnabled())
+        ui->txtName->setFocus();
+}
+
+void Form1::onDeleteClicked()
+{
+    if (hasSelectedCharacter()) {
+        endChangeMode();
+        RemoveCharacter(m_currentIndex);
+        // The slot now holds the next character, if any.
+        showSelectedBio();
+        ShowSubplots();
+    }
+    ui->btnDelete->setEnabled(false);
+}
+
+void Form1::onHideClicked()
+{
+    ui->lstRank->setVisible(ui->lstRank->isHidden());
+    ui->Characterdata->setVisible(ui->Characterdata->isHidden());
+}
+
+void Form1::onRowClicked(int position)
+{
+    endChangeMode();
+    m_currentIndex = position - 1;
+    LockEntryFields();
+    ShowCharacterData();
+    ShowSubplots();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->lblImageFile->setText(character.ImageFile);
+    if (m_tabs->caption().contains(EntryTabCaption)) {
+        m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption,
+                                                         m_rankList->subItemText(position, 1)));
+    }
+    if (loadPictureAndMusic(character)) {
+        ui->btnEdit->setEnabled(true);
+        ui->btnDelete->setEnabled(true);
+        m_subplots->enableAdd();
+    } else {
+        m_dialogs.showMessage(this, QStringLiteral("Could not load image"));
+        ui->btnEdit->setEnabled(true);
+    }
+}
+
+bool Form1::loadPictureAndMusic(const CharacterRecord &character)
+{
+    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
+    if (!picture)
+        return false;
+    if (picture->isNull())
+        ui->Thumbnail->clear();
+    else
+        ui->Thumbnail->setPixmap(QPixmap::fromImage(*picture));
+    return ui->MediaPlayer1->takeFile(character.MusicFile);
+}
+
+void Form1::onColumnClicked(const QString &key)
+{
+    endChangeMode();
+    for (const SortColumn &column : SortColumns) {
+        if (column.key == key) {
+            sortRoster(m_roster, column.sort);
+            m_sortedBy = column.sort;
+            break;
+        }
+    }
+    ClearList();
+    UpdateList();
+    MarkSortColumn(key);
+    if (m_rankList->count() > 0) {
+        m_currentIndex = m_rankList->selectedIndex() - 1;
+        ShowCharacterData();
+    }
+    ShowSubplots();
+}

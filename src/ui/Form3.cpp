@@ -1,0 +1,26 @@
+#include "ui/Form3.h"
+#include "ui_Form3.h"
+
+#include "ui/Twips.h"
+
+#include <QPixmap>
+
+namespace {
+
+// The window's size while it holds no picture.
+constexpr QSize EmptySize(twipsToPixels(4965), twipsToPixels(3405));
+
+} // namespace
+
+Form3::Form3(const QPixmap &picture, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , ui(std::make_unique<Ui::Form3>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->TrumpCard->setPixmap(picture);
+    ui->TrumpCard->setGeometry(QRect(QPoint(0, 0), picture.size()));
+    resize(picture.isNull() ? EmptySize : picture.size());
+}
+
+Form3::~Form3() = default;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "ranking/RosterSorts.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class QTreeWidget;
+class Roster;
+
+namespace Ui {
+class Form4;
+}
+
+// The stat rankings window: ranks every character by Psyche, Strength,
+// Endurance and Warfare in four lists. Filling the lists sorts the shared
+// roster, so the window puts it back in the order the roster list shows and
+// tells the main window to rebuild that list.
+class Form4 : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // sortedBy answers the order the roster list was last sorted in.
+    Form4(Roster &roster, std::function<SortKey()> sortedBy, Dialogs &dialogs,
+          QWidget *parent = nullptr);
+    ~Form4() override;
+
+public slots:
+    void UpdateRankings();
+
+signals:
+    // The roster has been sorted and stands in sortedBy() order again.
+    void rosterReordered();
+
+private:
+    void Command1_Click();
+    void fillRanking(QTreeWidget *list, void (*sort)(Roster &));
+
+    std::unique_ptr<Ui::Form4> ui;
+    Roster &m_roster;
+    std::function<SortKey()> m_sortedBy;
+    Dialogs &m_dialogs;
+};

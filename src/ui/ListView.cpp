@@ -1,0 +1,169 @@
+#include "ui/ListView.h"
+
+#include "ui/Twips.h"
+
+#include <QHeaderView>
+#include <QTreeWidget>
+
+namespace {
+
+// Sub-item keys live in the item's data, one per column.
+constexpr int KeyRole = Qt::UserRole;
+// Number of sub-items the row holds, which may be fewer than the columns.
+constexpr int SubItemCountRole = Qt::UserRole + 1;
+
+void setUpTree(QTreeWidget *tree)
+{
+    tree->setSortingEnabled(false);
+    tree->setRootIsDecorated(false);
+    tree->setItemsExpandable(false);
+    tree->setUniformRowHeights(true);
+    tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    tree->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tree->setAllColumnsShowFocus(true);
+}
+
+} // namespace
+
+ListView::ListView(QTreeWidget *tree, const std::vector<Column> &columns)
+    : QObject(tree), m_tree(tree)
+{
+    setUpTree(tree);
+    tree->setColumnCount(int(columns.size()));
+    QStringList captions;
+    for (const Column &column : columns) {
+        m_columnKeys.push_back(column.key);
+        captions << column.caption;
+    }
+    tree->setHeaderLabels(captions);
+    QHeaderView *header = tree->header();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < int(columns.size()); ++i)
+        tree->setColumnWidth(i, twipsToPixels(columns[std::size_t(i)].widthTwips));
+    connect(header, &QHeaderView::sectionClicked, this, &ListView::onSectionClicked);
+    connect(tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
+}
+
+ListView::ListView(QTreeWidget *tree) : QObject(tree), m_tree(tree)
+{
+    setUpTree(tree);
+    tree->setColumnCount(1);
+    tree->setHeaderHidden(true);
+    connect(tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
+}
+
+int ListView::addItem(const QString &text, int position)
+{
+    const int rows = count();
+    if (position == 0)
+        position = rows + 1;
+    Q_ASSERT(position >= 1 && position <= rows + 1);
+    auto *row = new QTreeWidgetItem(QStringList{text});
+    row->setData(0, SubItemCountRole, 0);
+    m_tree->insertTopLevelItem(position - 1, row);
+    if (rows == 0)
+        m_tree->setCurrentItem(row);
+    return position;
+}
+
+void ListView::addSubItem(int position, const QString &text, const QString &key)
+{
+    QTreeWidgetItem *row = item(position);
+    const int number = row->data(0, SubItemCountRole).toInt() + 1;
+    Q_ASSERT(number < m_tree->columnCount());
+    row->setText(number, text);
+    row->setData(number, KeyRole, key);
+    row->setData(0, SubItemCountRole, number);
+}
+
+void ListView::removeItem(int position)
+{
+    delete item(position);
+}
+
+void ListView::clearItems()
+{
+    m_tree->clear();
+}
+
+int ListView::count() const
+{
+    return m_tree->topLevelItemCount();
+}
+
+int ListView::selectedIndex() const
+{
+    const QList<QTreeWidgetItem *> selected = m_tree->selectedItems();
+    if (selected.isEmpty())
+        return 0;
+    return m_tree->indexOfTopLevelItem(selected.constFirst()) + 1;
+}
+
+void ListView::clearSelection()
+{
+    m_tree->clearSelection();
+}
+
+QString ListView::itemText(int position) const
+{
+    return item(position)->text(0);
+}
+
+QString ListView::subItemText(int position, int number) const
+{
+    const QTreeWidgetItem *row = item(position);
+    if (number < 1 || number > row->data(0, SubItemCountRole).toInt())
+        return QString();
+    return row->text(number);
+}
+
+QString ListView::subItemText(int position, const QString &key) const
+{
+    const QTreeWidgetItem *row = item(position);
+    const int subItems = row->data(0, SubItemCountRole).toInt();
+    for (int number = 1; number <= subItems; ++number) {
+        if (row->data(number, KeyRole).toString() == key)
+            return row->text(number);
+    }
+    return QString();
+}
+
+QString ListView::columnCaption(const QString &key) const
+{
+    return m_tree->headerItem()->text(columnOf(key));
+}
+
+void ListView::setColumnCaption(const QString &key, const QString &caption)
+{
+    m_tree->headerItem()->setText(columnOf(key), caption);
+}
+
+QTreeWidgetItem *ListView::item(int position) const
+{
+    Q_ASSERT(position >= 1 && position <= count());
+    return m_tree->topLevelItem(position - 1);
+}
+
+int ListView::columnOf(const QString &key) const
+{
+    for (std::size_t i = 0; i < m_columnKeys.size(); ++i) {
+        if (m_columnKeys[i] == key)
+            return int(i);
+    }
+    Q_ASSERT_X(false, "ListView", "no column with that key");
+    return 0;
+}
+
+void ListView::onItemClicked(QTreeWidgetItem *clicked)
+{
+    emit itemClick(m_tree->indexOfTopLevelItem(clicked) + 1);
+}
+
+void ListView::onSectionClicked(int section)
+{
+    emit columnClick(m_columnKeys[std::size_t(section)]);
+}

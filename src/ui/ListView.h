@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <vector>
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+// The list operations the windows use, over a QTreeWidget. Rows have 1-based
+// positions that always equal their place; a row holds a text and ordered
+// sub-items, each with an optional key. In report mode the list has column
+// headers addressed by key; in list mode it shows the row texts only. The
+// list never sorts itself.
+class ListView : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Column
+    {
+        QString key;
+        QString caption;
+        int widthTwips;
+    };
+
+    // Report mode with the given columns.
+    ListView(QTreeWidget *tree, const std::vector<Column> &columns);
+    // List mode: one column of row texts, no header.
+    explicit ListView(QTreeWidget *tree);
+
+    // Adds a row at position (1 to count + 1), or at the end when position is
+    // 0; returns the row's position. Added to an empty list, the first row
+    // becomes the selected row.
+    int addItem(const QString &text, int position = 0);
+    // Appends a sub-item to the row at position.
+    void addSubItem(int position, const QString &text, const QString &key = QString());
+    // Removes the row at position; the later rows move up.
+    void removeItem(int position);
+    void clearItems();
+    int count() const;
+
+    // Position of the selected row, 0 when no row is selected.
+    int selectedIndex() const;
+    void clearSelection();
+
+    QString itemText(int position) const;
+    // The text of sub-item number (1-based), empty when the row has fewer.
+    QString subItemText(int position, int number) const;
+    QString subItemText(int position, const QString &key) const;
+
+    QString columnCaption(const QString &key) const;
+    void setColumnCaption(const QString &key, const QString &caption);
+
+signals:
+    // A click selected the row at position.
+    void itemClick(int position);
+    void columnClick(const QString &key);
+
+private:
+    QTreeWidgetItem *item(int position) const;
+    int columnOf(const QString &key) const;
+    void onItemClicked(QTreeWidgetItem *clicked);
+    void onSectionClicked(int section);
+
+    QTreeWidget *m_tree;
+    std::vector<QString> m_columnKeys;
+};

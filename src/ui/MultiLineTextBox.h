@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+// A multi-line text box with a maximum length for what the user types or
+// pastes. Text set by the program through setText is taken whole, so a long
+// text read from a file is never cut by showing it.
+class MultiLineTextBox : public QPlainTextEdit
+{
+    Q_OBJECT
+    Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
+
+public:
+    explicit MultiLineTextBox(QWidget *parent = nullptr);
+
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int maxLength) { m_maxLength = maxLength; }
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString &text);
+
+private:
+    void limitInsertion(int position, int charsRemoved, int charsAdded);
+
+    int m_maxLength = 32767;
+    bool m_settingText = false;
+};

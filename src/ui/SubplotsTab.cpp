@@ -1,0 +1,180 @@
+#include "ui/SubplotsTab.h"
+
+#include "model/Roster.h"
+#include "ui/Dialogs.h"
+#include "ui/ListView.h"
+#include "ui/MultiLineTextBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QString EditCaption = QStringLiteral("<< Edit");
+const QString ChangeCaption = QStringLiteral("Change >>");
+
+} // namespace
+
+SubplotsTab::SubplotsTab(Roster &roster, Dialogs &dialogs, const Controls &controls, QObject *parent)
+    : QObject(parent),
+      m_roster(roster),
+      m_dialogs(dialogs),
+      m_ui(controls),
+      m_list(new ListView(controls.lstSubplots))
+{
+    connect(m_list, &ListView::itemClick, this, &SubplotsTab::onRowClicked);
+    connect(m_ui.Command3, &QPushButton::clicked, this, &SubplotsTab::onAddClicked);
+    connect(m_ui.SubplotEdit, &QPushButton::clicked, this, &SubplotsTab::onEditClicked);
+    connect(m_ui.CancelSP, &QPushButton::clicked, this, &SubplotsTab::onCancelClicked);
+    connect(m_ui.btnSubplotDelete, &QPushButton::clicked, this, &SubplotsTab::onDeleteClicked);
+}
+
+void SubplotsTab::ShowSubplots(int index)
+{
+    const bool wasEditing = isEditing();
+    if (wasEditing)
+        endEdit();
+    m_index = index;
+    ClearSubplotList();
+    clearPick();
+    if (!hasCharacter()) {
+        m_ui.Command3->setEnabled(false);
+        return;
+    }
+    if (wasEditing)
+        enableAdd();
+    const CharacterRecord &character = m_roster.at(m_index);
+    for (int k = 1; k <= character.SubplotCount; ++k)
+        m_list->addItem(character.SubplotNames[std::size_t(k)], k);
+    m_list->clearSelection();
+}
+
+void SubplotsTab::enableAdd()
+{
+    m_ui.Command3->setEnabled(hasCharacter() && !isEditing());
+}
+
+bool SubplotsTab::isEditing() const
+{
+    return m_ui.SubplotEdit->text() == ChangeCaption;
+}
+
+bool SubplotsTab::hasCharacter() const
+{
+    return m_roster.isUsedSlot(m_index);
+}
+
+bool SubplotsTab::hasPick() const
+{
+    return hasCharacter() && m_currentSubplot >= 1
+           && m_currentSubplot <= m_roster.at(m_index).SubplotCount;
+}
+
+void SubplotsTab::ClearSubplotList()
+{
+    for (int position = m_list->count(); position >= 1; --position)
+        m_list->removeItem(position);
+    m_ui.cptSubplot->clear();
+}
+
+void SubplotsTab::clearPick()
+{
+    m_currentSubplot = 0;
+    m_list->clearSelection();
+    m_ui.SubplotEdit->setEnabled(false);
+    m_ui.btnSubplotDelete->setEnabled(false);
+}
+
+void SubplotsTab::onRowClicked(int position)
+{
+    if (!hasCharacter())
+        return;
+    m_currentSubplot = position;
+    m_ui.cptSubplot->setText(m_roster.at(m_index).SubplotText[std::size_t(position)]);
+    m_ui.SubplotEdit->setEnabled(true);
+    m_ui.btnSubplotDelete->setEnabled(true);
+}
+
+void SubplotsTab::onAddClicked()
+{
+    if (!hasCharacter())
+        return;
+    CharacterRecord character = m_roster.at(m_index);
+    if (character.SubplotCount >= CharacterRecord::MaxSubplots) {
+        m_dialogs.showMessage(m_ui.Command3->window(), QStringLiteral("Too many subplots"));
+    } else {
+        const auto slot = std::size_t(++character.SubplotCount);
+        character.SubplotText[slot] = m_ui.Subplottext->text();
+        character.SubplotNames[slot] = m_ui.SubplotName->text();
+        m_roster.replace(m_index, character);
+        m_list->addItem(m_ui.SubplotName->text(), character.SubplotCount);
+        if (m_currentSubplot == 0)
+            m_list->clearSelection();
+        m_ui.SubplotName->clear();
+        m_ui.Subplottext->setText(QString());
+    }
+    m_ui.SubplotName->setFocus();
+}
+
+void SubplotsTab::onEditClicked()
+{
+    if (!isEditing()) {
+        if (!hasPick())
+            return;
+        const CharacterRecord &character = m_roster.at(m_index);
+        m_ui.SubplotName->setText(character.SubplotNames[std::size_t(m_currentSubplot)]);
+        m_ui.Subplottext->setText(character.SubplotText[std::size_t(m_currentSubplot)]);
+        m_ui.SubplotEdit->setText(ChangeCaption);
+        m_ui.Command3->setEnabled(false);
+        m_ui.CancelSP->show();
+        m_ui.SubplotName->setFocus();
+        return;
+    }
+    if (hasPick()) {
+        CharacterRecord character = m_roster.at(m_index);
+        const auto slot = std::size_t(m_currentSubplot);
+        character.SubplotNames[slot] = m_ui.SubplotName->text();
+        character.SubplotText[slot] = m_ui.Subplottext->text();
+        m_roster.replace(m_index, character);
+    }
+    endEdit();
+    ShowSubplots(m_index);
+    enableAdd();
+}
+
+void SubplotsTab::onCancelClicked()
+{
+    endEdit();
+    enableAdd();
+    m_ui.SubplotName->setFocus();
+}
+
+void SubplotsTab::onDeleteClicked()
+{
+    if (!hasPick())
+        return;
+    if (isEditing()) {
+        endEdit();
+        enableAdd();
+    }
+    m_list->removeItem(m_currentSubplot);
+    CharacterRecord character = m_roster.at(m_index);
+    for (int i = m_currentSubplot; i < character.SubplotCount; ++i) {
+        character.SubplotNames[std::size_t(i)] = character.SubplotNames[std::size_t(i + 1)];
+        character.SubplotText[std::size_t(i)] = character.SubplotText[std::size_t(i + 1)];
+    }
+    --character.SubplotCount;
+    m_roster.replace(m_index, character);
+    clearPick();
+}
+
+// Closes an open edit without storing: the boxes empty and Edit reads
+// "<< Edit" again.
+void SubplotsTab::endEdit()
+{
+    m_ui.CancelSP->hide();
+    m_ui.SubplotEdit->setText(EditCaption);
+    m_ui.SubplotName->clear();
+    m_ui.Subplottext->setText(QString());
+}

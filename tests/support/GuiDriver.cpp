@@ -1,0 +1,73 @@
+#include "GuiDriver.h"
+
+#include <QAbstractButton>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTreeWidget>
+
+namespace GuiDriver {
+
+void click(const QObject *root, const QString &buttonName)
+{
+    auto *button = find<QAbstractButton>(root, buttonName);
+    if (!button)
+        return;
+    if (!button->isVisible() || !button->isEnabled())
+        QTest::qFail(qPrintable(QStringLiteral("%1 cannot be clicked").arg(buttonName)), __FILE__, __LINE__);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void type(const QObject *root, const QString &boxName, const QString &text)
+{
+    auto *box = find<QLineEdit>(root, boxName);
+    if (!box)
+        return;
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void clickRow(QTreeWidget *list, int position)
+{
+    QTreeWidgetItem *row = list->topLevelItem(position - 1);
+    if (!row) {
+        QTest::qFail("No such row", __FILE__, __LINE__);
+        return;
+    }
+    list->scrollToItem(row);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+}
+
+void clickColumn(QTreeWidget *list, int column)
+{
+    QHeaderView *header = list->header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                    header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+void addCharacter(const QObject *window, const QStringList &fields)
+{
+    static const QStringList boxes{QStringLiteral("txtName"),      QStringLiteral("txtPsyche"),
+                                   QStringLiteral("txtStrength"),  QStringLiteral("txtEndurance"),
+                                   QStringLiteral("txtWarfare"),   QStringLiteral("txtLuck")};
+    click(window, QStringLiteral("AddNew"));
+    for (qsizetype i = 0; i < boxes.size() && i < fields.size(); ++i)
+        type(window, boxes[i], fields[i]);
+    click(window, QStringLiteral("btnAdd"));
+}
+
+QStringList rowTexts(QTreeWidget *list)
+{
+    QStringList rows;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *row = list->topLevelItem(i);
+        QStringList texts;
+        for (int column = 0; column < list->columnCount(); ++column)
+            texts << row->text(column);
+        rows << texts.join(u'|');
+    }
+    return rows;
+}
+
+} // namespace GuiDriver

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QTest>
+#include <QWidget>
+
+class QTreeWidget;
+
+// Drives windows as a user would: finds controls by objectName and clicks,
+// types and picks rows with QTest.
+namespace GuiDriver {
+
+// The child of root with that objectName and type; fails the running test
+// when there is none.
+template <typename T>
+T *find(const QObject *root, const QString &name)
+{
+    T *child = root->findChild<T *>(name);
+    if (!child)
+        QTest::qFail(qPrintable(QStringLiteral("No control named %1").arg(name)), __FILE__, __LINE__);
+    return child;
+}
+
+void click(const QObject *root, const QString &buttonName);
+// Replaces the text of an enabled line edit by typing.
+void type(const QObject *root, const QString &boxName, const QString &text);
+// Clicks the row at a 1-based position of a list.
+void clickRow(QTreeWidget *list, int position);
+void clickColumn(QTreeWidget *list, int column);
+// On the main window: "Add new Character", type the six required boxes
+// (name, psyche, strength, endurance, warfare, luck) and press "Add".
+void addCharacter(const QObject *window, const QStringList &fields);
+// Texts of every row: the row text and the sub-items, joined by "|".
+QStringList rowTexts(QTreeWidget *list);
+
+} // namespace GuiDriver

@@ -1,0 +1,366 @@
+#include "GuiDriver.h"
+#include "ScriptedDialogs.h"
+#include "model/Roster.h"
+#include "ui/Form1.h"
+#include "ui/MediaPlayer.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMediaPlayer>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using GuiDriver::find;
+
+// The main window's controls, captions and start-up state. CTest runs this
+// test at 1x and at 2x scaling, so that every caption is seen to fit both.
+class TestForm1Layout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void windowHasFixedClientArea();
+    void startUpState();
+    void startUpCreatesNoMultimediaBackend();
+    void controlsHaveCaptionTipAndLimit_data();
+    void controlsHaveCaptionTipAndLimit();
+    void entryBoxesStartUp_data();
+    void entryBoxesStartUp();
+    void menuBarHoldsItemsInOrder();
+    void menuItems_data();
+    void menuItems();
+    void tabOrderFollowsEntryForm();
+    void tabFromLuckGoesToAdd();
+    void hideTogglesListAndFrame();
+    void noCaptionIsClipped();
+    void markedColumnCaptionsFit();
+
+private:
+    Roster m_roster;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Form1> m_window;
+};
+
+void TestForm1Layout::init()
+{
+    m_roster.removeAll();
+    m_dialogs.clear();
+    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TestForm1Layout::cleanup()
+{
+    m_window.reset();
+    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+}
+
+void TestForm1Layout::windowHasFixedClientArea()
+{
+    QCOMPARE(m_window->centralWidget()->size(), QSize(913, 560));
+    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrin"));
+}
+
+void TestForm1Layout::startUpState()
+{
+    auto *tabs = find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"));
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->currentIndex(), 0);
+    QCOMPARE(tabs->tabText(0), QStringLiteral("Character Entry"));
+    QCOMPARE(tabs->tabText(1), QStringLiteral("Details"));
+    QCOMPARE(tabs->tabText(2), QStringLiteral("Subplots"));
+
+    QCOMPARE(m_window->CurrentIndex(), -1);
+    QVERIFY(!m_window->FileIsOpen());
+    QCOMPARE(m_window->SortedBy(), SortKey::Name);
+    QCOMPARE(m_window->LastSortKey(), QString());
+
+    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    QCOMPARE(list->topLevelItemCount(), 0);
+    QStringList captions;
+    for (int column = 0; column < list->columnCount(); ++column)
+        captions << list->headerItem()->text(column);
+    QCOMPARE(captions, (QStringList{"Rank", "Name", "PSY", "STR", "END", "WAR", "LUCK"}));
+    QVERIFY(list->isVisible());
+    QVERIFY(find<QGroupBox>(m_window.get(), QStringLiteral("Characterdata"))->isVisible());
+
+    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnEdit"))->isEnabled());
+    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"))->isEnabled());
+    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnAdd"))->isEnabled());
+    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnClear"))->isVisible());
+    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnCancel"))->isHidden());
+    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("Command3"))->isEnabled());
+    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("SubplotEdit"))->isEnabled());
+    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnSubplotDelete"))->isEnabled());
+    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("CancelSP"))->isHidden());
+
+    auto *timer = find<QTimer>(m_window.get(), QStringLiteral("Timer1"));
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 60000);
+    QVERIFY(find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1"))->autoStart());
+}
+
+void TestForm1Layout::startUpCreatesNoMultimediaBackend()
+{
+    QVERIFY(m_window->findChildren<QMediaPlayer *>().isEmpty());
+    QVERIFY(!find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1"))->hasBackend());
+}
+
+void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tip");
+    auto row = [](const char *name, const char *caption, const char *tip = "") {
+        QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption) << QString::fromUtf8(tip);
+    };
+    row("AddNew", "Add new Character", "Click this to add another character to the list");
+    row("btnAdd", "Add", "Adds the information to the list as a new entry");
+    row("btnClear", "Clear", "Clear all entry fields");
+    row("btnCancel", "Cancel Change", "Change the current record to the new information");
+    row("btnDelete", "Delete From List", "Delete current selection from the list");
+    row("btnEdit", "Edit", "Edit the current selection");
+    row("Command5", "Hide");
+    row("Command1", "Show Stat Rankings");
+    row("Command3", "&Add >>");
+    row("btnSubplotDelete", "&Delete");
+    row("SubplotEdit", "<< &Edit");
+    row("CancelSP", "&Cancel");
+    row("Label7", "Bio:");
+    row("Label14", "Trump card/Picture");
+    row("Label30", "Subplots for Amberite");
+    row("Label34", "Sub-plot name:");
+    row("cptSubplot", "Subplot Description");
+    row("lblShapeShift", "Shape Shiflting:");
+    row("lblDataWarfare", "Warefare");
+    row("lblPowers", "Powers:");
+    row("txtName", "", "Enter a name (required)");
+    row("txtPsyche", "", "Enter Psyche (required)");
+    row("txtStrength", "", "Enter Strength (Required)");
+    row("txtEndurance", "", "Enter Endurance (Required)");
+    row("txtWarfare", "", "Enter Warefare (Required)");
+    row("txtLuck", "", "Enter an integer for luck (required)");
+}
+
+void TestForm1Layout::controlsHaveCaptionTipAndLimit()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QString, tip);
+    auto *control = find<QWidget>(m_window.get(), name);
+    QVERIFY(control);
+    QCOMPARE(control->toolTip(), tip);
+    if (auto *button = qobject_cast<QPushButton *>(control))
+        QCOMPARE(button->text(), caption);
+    else if (auto *label = qobject_cast<QLabel *>(control))
+        QCOMPARE(label->text(), caption);
+}
+
+void TestForm1Layout::entryBoxesStartUp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("txtName") << "txtName" << 50 << false << "";
+    for (const char *name : {"txtPsyche", "txtStrength", "txtEndurance", "txtWarfare"})
+        QTest::newRow(name) << name << 10 << false << "";
+    QTest::newRow("txtLuck") << "txtLuck" << 4 << false << "";
+    QTest::newRow("txtMoonStones") << "txtMoonStones" << 5 << false << "0";
+    QTest::newRow("txtPointsInReserve") << "txtPointsInReserve" << 5 << false << "0";
+    for (const char *name : {"txtPattern", "txtLogrus", "txtTrump", "txtShapeShift", "txtPowerWords",
+                             "txtSorcery", "txtConjuration"})
+        QTest::newRow(name) << name << 5 << true << "0";
+    QTest::newRow("SubplotName") << "SubplotName" << 50 << true << "";
+}
+
+void TestForm1Layout::entryBoxesStartUp()
+{
+    QFETCH(QString, name);
+    QFETCH(int, maxLength);
+    QFETCH(bool, enabled);
+    QFETCH(QString, text);
+    auto *box = find<QLineEdit>(m_window.get(), name);
+    QVERIFY(box);
+    QCOMPARE(box->maxLength(), maxLength);
+    QCOMPARE(box->isEnabled(), enabled);
+    QCOMPARE(box->text(), text);
+}
+
+void TestForm1Layout::menuBarHoldsItemsInOrder()
+{
+    const QList<QAction *> bar = m_window->menuBar()->actions();
+    QStringList names;
+    for (QAction *action : bar)
+        names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuMusic", "mnuPicture", "mnuAbout"}));
+    auto *file = find<QMenu>(m_window.get(), QStringLiteral("mnuFile"));
+    QCOMPARE(file->title(), QStringLiteral("&File"));
+    names.clear();
+    for (QAction *action : file->actions())
+        names << action->objectName();
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuClose", "mnuExit"}));
+}
+
+void TestForm1Layout::menuItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("mnuOpen") << "mnuOpen" << "&Open" << true;
+    QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
+    QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
+    QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
+    QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
+    QTest::newRow("mnuMusic") << "mnuMusic" << "Add &Music" << true;
+    QTest::newRow("mnuPicture") << "mnuPicture" << "Add &Picture" << true;
+    QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
+}
+
+void TestForm1Layout::menuItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    auto *item = find<QAction>(m_window.get(), name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isEnabled(), enabled);
+}
+
+void TestForm1Layout::tabOrderFollowsEntryForm()
+{
+    const QStringList expected{
+        "txtName",     "txtPsyche",      "txtStrength", "txtEndurance",  "txtWarfare",
+        "txtLuck",     "btnAdd",         "txtPattern",  "txtLogrus",     "txtTrump",
+        "txtShapeShift", "txtPowerWords", "txtSorcery", "txtConjuration", "btnCancel",
+        "txtMoonStones", "txtPointsInReserve", "Command5", "btnEdit",     "btnClear",
+        "btnDelete",   "lstRank",        "dtaPattern",  "dtaLogrus",     "dtaTrump",
+        "dtaShapeShift", "dtaPowerWords", "dtaSorcery", "dtaConjuration", "MediaPlayer1",
+        "AddNew",      "Command1"};
+    QStringList chain;
+    QWidget *first = find<QWidget>(m_window.get(), QStringLiteral("txtName"));
+    QWidget *widget = first;
+    do {
+        QString name = widget->objectName();
+        if (widget->parentWidget() && widget->parentWidget()->objectName() == QStringLiteral("MediaPlayer1")
+            && widget == widget->parentWidget()->focusProxy())
+            name = QStringLiteral("MediaPlayer1");
+        if (expected.contains(name) && !chain.contains(name))
+            chain << name;
+        widget = widget->nextInFocusChain();
+    } while (widget != first);
+    QCOMPARE(chain, expected);
+}
+
+void TestForm1Layout::tabFromLuckGoesToAdd()
+{
+    GuiDriver::click(m_window.get(), QStringLiteral("AddNew"));
+    auto *luck = find<QLineEdit>(m_window.get(), QStringLiteral("txtLuck"));
+    luck->setFocus();
+    QTest::keyClick(luck, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnAdd"));
+}
+
+void TestForm1Layout::hideTogglesListAndFrame()
+{
+    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    auto *frame = find<QGroupBox>(m_window.get(), QStringLiteral("Characterdata"));
+    GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
+    QVERIFY(!list->isVisible());
+    QVERIFY(!frame->isVisible());
+    auto *hide = find<QPushButton>(m_window.get(), QStringLiteral("Command5"));
+    QCOMPARE(hide->text(), QStringLiteral("Hide"));
+    GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
+    QVERIFY(list->isVisible());
+    QVERIFY(frame->isVisible());
+}
+
+namespace {
+
+// Room a push button or a box needs around its text, as the style's own size
+// hints give it.
+constexpr int ButtonPadding = 8;
+
+QString withoutAccessMark(QString caption)
+{
+    return caption.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+bool captionFits(const QPushButton *button, const QString &caption)
+{
+    const QFontMetrics metrics = button->fontMetrics();
+    return metrics.horizontalAdvance(withoutAccessMark(caption)) + ButtonPadding <= button->width()
+           && metrics.height() + 4 <= button->height();
+}
+
+} // namespace
+
+void TestForm1Layout::noCaptionIsClipped()
+{
+    // The captions of every state, and the widest values a box or label shows.
+    const QList<std::pair<const char *, const char *>> otherCaptions{
+        {"btnAdd", "Change"}, {"SubplotEdit", "Change >>"}, {"SubplotEdit", "<< Edit"}};
+    for (const auto &[name, caption] : otherCaptions)
+        QVERIFY2(captionFits(find<QPushButton>(m_window.get(), QString::fromLatin1(name)),
+                             QString::fromLatin1(caption)),
+                 name);
+    for (const char *name : {"dtaPsyche", "dtaMoonStones", "dtaPointsInReserve"})
+        find<QLabel>(m_window.get(), QString::fromLatin1(name))->setText(QStringLiteral("-32768"));
+
+    for (const QPushButton *button : m_window->findChildren<QPushButton *>()) {
+        if (!button->text().isEmpty())
+            QVERIFY2(captionFits(button, button->text()), qPrintable(button->objectName()));
+    }
+    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
+        if (label->wordWrap() || label->text().isEmpty())
+            continue;
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
+        QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
+    }
+    for (const QLineEdit *box : m_window->findChildren<QLineEdit *>()) {
+        if (box->parentWidget()->inherits("QFileDialog"))
+            continue;
+        QVERIFY2(box->minimumSizeHint().height() <= box->height(), qPrintable(box->objectName()));
+        if (box->maxLength() <= 5) {
+            const int widest = box->fontMetrics().horizontalAdvance(QString(box->maxLength(), u'8'));
+            QVERIFY2(widest + ButtonPadding <= box->width(), qPrintable(box->objectName()));
+        }
+    }
+    for (const QGroupBox *frame : m_window->findChildren<QGroupBox *>())
+        QVERIFY(frame->minimumSizeHint().width() <= frame->width());
+}
+
+void TestForm1Layout::markedColumnCaptionsFit()
+{
+    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    QHeaderView *header = list->header();
+    int total = 0;
+    for (int column = 0; column < header->count(); ++column) {
+        GuiDriver::clickColumn(list, column);
+        QVERIFY(list->headerItem()->text(column).endsWith(QStringLiteral(" ^")));
+        QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column),
+                 qPrintable(list->headerItem()->text(column)));
+        total += header->sectionSize(column);
+    }
+    QVERIFY(total <= list->viewport()->width());
+}
+
+QTEST_MAIN(TestForm1Layout)
+#include "tst_form1layout.moc"

@@ -1,0 +1,148 @@
+#include "GuiDriver.h"
+#include "ui/ListView.h"
+
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+class TestListView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void addAppendsOrInsertsAtPosition();
+    void removeMovesLaterRowsUp();
+    void firstRowAddedToEmptyListIsSelected();
+    void subItemsAreReadByNumberAndKey();
+    void columnCaptionsAreAddressedByKey();
+    void rowClickSelectsAndReportsPosition();
+    void columnClickReportsKeyAndNeverSorts();
+    void listModeShowsRowTextsWithoutHeader();
+
+private:
+    std::unique_ptr<QTreeWidget> m_tree;
+    ListView *m_list = nullptr;
+};
+
+void TestListView::init()
+{
+    m_tree = std::make_unique<QTreeWidget>();
+    m_tree->resize(400, 300);
+    m_list = new ListView(m_tree.get(), {{QStringLiteral("Rank"), QStringLiteral("Rank"), 600},
+                                         {QStringLiteral("Name"), QStringLiteral("Name"), 1440},
+                                         {QStringLiteral("STRE"), QStringLiteral("STR"), 750}});
+    m_tree->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_tree.get()));
+}
+
+void TestListView::cleanup()
+{
+    m_tree.reset();
+}
+
+void TestListView::addAppendsOrInsertsAtPosition()
+{
+    QCOMPARE(m_list->addItem(QStringLiteral("a")), 1);
+    QCOMPARE(m_list->addItem(QStringLiteral("c"), 2), 2); // count + 1 appends
+    QCOMPARE(m_list->addItem(QStringLiteral("b"), 2), 2);
+    QCOMPARE(m_list->addItem(QStringLiteral("first"), 1), 1);
+    QCOMPARE(m_list->count(), 4);
+    QCOMPARE(m_list->itemText(1), QStringLiteral("first"));
+    QCOMPARE(m_list->itemText(2), QStringLiteral("a"));
+    QCOMPARE(m_list->itemText(3), QStringLiteral("b"));
+    QCOMPARE(m_list->itemText(4), QStringLiteral("c"));
+}
+
+void TestListView::removeMovesLaterRowsUp()
+{
+    for (const char *text : {"1", "2", "3"})
+        m_list->addItem(QString::fromLatin1(text));
+    m_list->removeItem(2);
+    QCOMPARE(m_list->count(), 2);
+    QCOMPARE(m_list->itemText(1), QStringLiteral("1"));
+    QCOMPARE(m_list->itemText(2), QStringLiteral("3")); // keeps its text at its new position
+    m_list->clearItems();
+    QCOMPARE(m_list->count(), 0);
+    QCOMPARE(m_list->selectedIndex(), 0);
+}
+
+void TestListView::firstRowAddedToEmptyListIsSelected()
+{
+    QCOMPARE(m_list->selectedIndex(), 0);
+    m_list->addItem(QStringLiteral("x"));
+    m_list->addItem(QStringLiteral("y"));
+    QCOMPARE(m_list->selectedIndex(), 1);
+    m_list->clearSelection();
+    m_list->addItem(QStringLiteral("z"));
+    QCOMPARE(m_list->selectedIndex(), 0); // only an empty list selects its first row
+
+    m_list->clearItems();
+    m_list->addItem(QStringLiteral("again"));
+    QCOMPARE(m_list->selectedIndex(), 1);
+}
+
+void TestListView::subItemsAreReadByNumberAndKey()
+{
+    const int row = m_list->addItem(QStringLiteral("1"));
+    m_list->addSubItem(row, QStringLiteral("Bob"));
+    m_list->addSubItem(row, QStringLiteral("-10"), QStringLiteral("STRE"));
+    QCOMPARE(m_list->subItemText(row, 1), QStringLiteral("Bob"));
+    QCOMPARE(m_list->subItemText(row, 2), QStringLiteral("-10"));
+    QCOMPARE(m_list->subItemText(row, QStringLiteral("STRE")), QStringLiteral("-10"));
+    QCOMPARE(m_list->subItemText(row, QStringLiteral("Name")), QString()); // the first has no key
+    QCOMPARE(m_tree->topLevelItem(0)->text(2), QStringLiteral("-10"));
+}
+
+void TestListView::columnCaptionsAreAddressedByKey()
+{
+    QCOMPARE(m_list->columnCaption(QStringLiteral("STRE")), QStringLiteral("STR"));
+    m_list->setColumnCaption(QStringLiteral("STRE"), QStringLiteral("STR ^"));
+    QCOMPARE(m_tree->headerItem()->text(2), QStringLiteral("STR ^"));
+    QCOMPARE(m_tree->columnWidth(0), 40); // 600 twips
+}
+
+void TestListView::rowClickSelectsAndReportsPosition()
+{
+    for (const char *text : {"1", "2", "3"})
+        m_list->addItem(QString::fromLatin1(text));
+    QSignalSpy clicks(m_list, &ListView::itemClick);
+    GuiDriver::clickRow(m_tree.get(), 3);
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(clicks.at(0).at(0).toInt(), 3);
+    QCOMPARE(m_list->selectedIndex(), 3);
+}
+
+void TestListView::columnClickReportsKeyAndNeverSorts()
+{
+    for (const char *name : {"b", "c", "a"}) {
+        const int row = m_list->addItem(QString::number(m_list->count() + 1));
+        m_list->addSubItem(row, QString::fromLatin1(name));
+    }
+    QSignalSpy clicks(m_list, &ListView::columnClick);
+    GuiDriver::clickColumn(m_tree.get(), 2);
+    GuiDriver::clickColumn(m_tree.get(), 1);
+    QCOMPARE(clicks.count(), 2);
+    QCOMPARE(clicks.at(0).at(0).toString(), QStringLiteral("STRE"));
+    QCOMPARE(clicks.at(1).at(0).toString(), QStringLiteral("Name"));
+    QCOMPARE(GuiDriver::rowTexts(m_tree.get()), (QStringList{"1|b|", "2|c|", "3|a|"}));
+}
+
+void TestListView::listModeShowsRowTextsWithoutHeader()
+{
+    QTreeWidget tree;
+    ListView list(&tree);
+    QVERIFY(tree.isHeaderHidden());
+    QCOMPARE(tree.columnCount(), 1);
+    list.addItem(QStringLiteral("second"));
+    list.addItem(QStringLiteral("first"), 1);
+    QCOMPARE(GuiDriver::rowTexts(&tree), (QStringList{"first", "second"}));
+}
+
+QTEST_MAIN(TestListView)
+#include "tst_listview.moc"
