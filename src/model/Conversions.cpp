@@ -38,6 +38,47 @@ double parseDecimal(const QString &number)
     return std::strtod(ascii.constData(), nullptr);
 }
 
+// Where a decimal number that starts at `pos` ends: an optional sign,
+// digits with at most one point among or after them, then an optional
+// exponent. An exponent marker without digits is not part of the number.
+struct DecimalExtent
+{
+    qsizetype end = 0;
+    bool hasDigits = false;
+    bool incompleteExponent = false;
+};
+
+DecimalExtent scanDecimal(QStringView text, qsizetype pos)
+{
+    const auto at = [&](qsizetype i) { return i < text.size() ? text.at(i) : QChar(); };
+    DecimalExtent extent;
+    const auto skipDigits = [&] {
+        for (; isDigit(at(pos)); ++pos)
+            extent.hasDigits = true;
+    };
+    if (at(pos) == u'+' || at(pos) == u'-')
+        ++pos;
+    skipDigits();
+    if (at(pos) == u'.') {
+        ++pos;
+        skipDigits();
+    }
+    extent.end = pos;
+    if (extent.hasDigits && (at(pos) == u'e' || at(pos) == u'E')) {
+        qsizetype exponent = pos + 1;
+        if (at(exponent) == u'+' || at(exponent) == u'-')
+            ++exponent;
+        if (isDigit(at(exponent))) {
+            while (isDigit(at(exponent)))
+                ++exponent;
+            extent.end = exponent;
+        } else {
+            extent.incompleteExponent = true;
+        }
+    }
+    return extent;
+}
+
 struct RankWord
 {
     QStringView word;
@@ -56,44 +97,19 @@ constexpr std::array<RankWord, 3> RankWords{{
 std::optional<qint16> wholeTextInteger(const QString &text)
 {
     qsizetype pos = 0;
-    const qsizetype size = text.size();
-    const auto at = [&](qsizetype i) { return i < size ? text.at(i) : QChar(); };
-
-    while (isBlank(at(pos)))
+    while (pos < text.size() && isBlank(text.at(pos)))
         ++pos;
     const qsizetype numberStart = pos;
-    if (at(pos) == u'+' || at(pos) == u'-')
-        ++pos;
-    qsizetype digits = 0;
-    while (isDigit(at(pos))) {
-        ++pos;
-        ++digits;
-    }
-    if (at(pos) == u'.') {
-        ++pos;
-        while (isDigit(at(pos))) {
-            ++pos;
-            ++digits;
-        }
-    }
-    if (digits == 0)
+    const DecimalExtent number = scanDecimal(text, numberStart);
+    if (!number.hasDigits || number.incompleteExponent)
         return std::nullopt;
-    if (at(pos) == u'e' || at(pos) == u'E') {
+    pos = number.end;
+    while (pos < text.size() && isBlank(text.at(pos)))
         ++pos;
-        if (at(pos) == u'+' || at(pos) == u'-')
-            ++pos;
-        if (!isDigit(at(pos)))
-            return std::nullopt;
-        while (isDigit(at(pos)))
-            ++pos;
-    }
-    const qsizetype numberEnd = pos;
-    while (isBlank(at(pos)))
-        ++pos;
-    if (pos != size)
+    if (pos != text.size())
         return std::nullopt;
 
-    const double rounded = roundHalfToEven(parseDecimal(text.mid(numberStart, numberEnd - numberStart)));
+    const double rounded = roundHalfToEven(parseDecimal(text.mid(numberStart, number.end - numberStart)));
     if (!(rounded >= std::numeric_limits<qint16>::min() && rounded <= std::numeric_limits<qint16>::max()))
         return std::nullopt;
     return static_cast<qint16>(rounded);
@@ -182,35 +198,10 @@ double leadingNumberValue(const QString &text)
         return radixInteger(squeezed.mid(2, end - 2), base);
     }
 
-    qsizetype pos = 0;
-    if (at(pos) == u'+' || at(pos) == u'-')
-        ++pos;
-    qsizetype digits = 0;
-    while (isDigit(at(pos))) {
-        ++pos;
-        ++digits;
-    }
-    if (at(pos) == u'.') {
-        ++pos;
-        while (isDigit(at(pos))) {
-            ++pos;
-            ++digits;
-        }
-    }
-    if (digits == 0)
+    const DecimalExtent number = scanDecimal(squeezed, 0);
+    if (!number.hasDigits)
         return 0;
-    qsizetype end = pos;
-    if (at(pos) == u'e' || at(pos) == u'E') {
-        qsizetype exponent = pos + 1;
-        if (at(exponent) == u'+' || at(exponent) == u'-')
-            ++exponent;
-        if (isDigit(at(exponent))) {
-            while (isDigit(at(exponent)))
-                ++exponent;
-            end = exponent;
-        }
-    }
-    return parseDecimal(squeezed.left(end));
+    return parseDecimal(squeezed.left(number.end));
 }
 
 } // namespace Conversions
