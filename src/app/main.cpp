@@ -1,6 +1,7 @@
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
 #include "ui/Form1.h"
+#include "ui/ProgramIcon.h"
 
 #include <QApplication>
 
@@ -8,6 +9,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
+    // The desktop entry kestrin.desktop names the same icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
+    QApplication::setWindowIcon(programIcon());
     Roster roster;
     QtDialogs dialogs;
     Form1 window(roster, dialogs);

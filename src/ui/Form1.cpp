@@ -3,15 +3,23 @@
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
+#include "ui/Form2.h"
+#include "ui/Form3.h"
+#include "ui/Form4.h"
 #include "ui/ListView.h"
+#include "ui/ProgramIcon.h"
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
+#include "ui/frmAbout.h"
 #include "ui_Form1.h"
 
+#include <QCloseEvent>
 #include <QHeaderView>
 #include <QLayout>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
 
@@ -27,6 +35,13 @@ const QString SortMark = QStringLiteral(" ^");
 // The entry form adds characters only while the roster holds fewer.
 constexpr int EntryFormLimit = 50;
 constexpr int AutoSaveIntervalMs = 60000;
+
+const QString MusicExtension = QStringLiteral("*.mp3");
+const QString MusicFilter = QStringLiteral("MP3 Files (*.MP3)|*.mp3");
+
+// Bios are kept with CR LF line ends, as save sets hold them; the Bio box
+// works with LF.
+const QString StoredLineEnd = QStringLiteral("\r\n");
 
 struct SortColumn
 {
@@ -79,6 +94,13 @@ void fitColumnsToMarkedCaptions(QTreeWidget *list)
         list->setColumnWidth(nameColumn, list->columnWidth(nameColumn) - (total - room));
 }
 
+void showInFront(QWidget *window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 // The read-only boxes of the data frame have the face colour of buttons.
 void showAsReadOnly(QLineEdit *box)
 {
@@ -98,6 +120,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
       m_timer1(new QTimer(this))
 {
     ui->setupUi(this);
+    setWindowIcon(programIcon());
+    m_files = new FileCommands(*this, ui->mnuClose, ui->mnuAppend);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
@@ -124,9 +148,26 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->Command5, &QPushButton::clicked, this, &Form1::onHideClicked);
     connect(m_rankList, &ListView::itemClick, this, &Form1::onRowClicked);
     connect(m_rankList, &ListView::columnClick, this, &Form1::onColumnClicked);
+    connect(ui->Command1, &QPushButton::clicked, this, &Form1::onShowRankingsClicked);
+
+    connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
+    connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
+    connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
+    connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
+    connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
+    connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
+    connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
+
+    // The Bio box stores on losing the focus and answers clicks; the
+    // thumbnail opens the picture viewer.
+    ui->Bio->installEventFilter(this);
+    ui->Bio->viewport()->installEventFilter(this);
+    ui->Thumbnail->installEventFilter(this);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(AutoSaveIntervalMs);
+    connect(m_timer1, &QTimer::timeout, m_files, &FileCommands::autoSave);
 
     // Start-up state.
     m_currentIndex = -1;
@@ -192,7 +233,7 @@ void Form1::ShowCharacterData()
     ui->dtaWarfare->setText(character.Warfare.text());
     ui->dtaPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
     ui->dtaMoonStones->setText(Conversions::integerToText(character.MoonStones));
-    setBioText(character.BioText);
+    showBioOf(m_currentIndex);
     const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
                                        character.ShapeShift, character.PowerWords,
                                        character.Sorcery,    character.Conjuration};
@@ -254,6 +295,20 @@ void Form1::RemoveCharacter(int index)
     m_roster.RemoveCharacter(index);
 }
 
+void Form1::CloseRoster()
+{
+    for (int index = m_roster.RosterCount() - 1; index >= 0; --index)
+        RemoveCharacter(index);
+    showBioOf(-1);
+    ClearSubplotList();
+    m_fileIsOpen = false;
+}
+
+void Form1::selectRow(int position)
+{
+    onRowClicked(position);
+}
+
 bool Form1::isInChangeMode() const
 {
     return ui->btnAdd->text() != AddCaption;
@@ -267,12 +322,23 @@ void Form1::endChangeMode()
 
 QString Form1::bioText() const
 {
-    return ui->Bio->text();
+    return ui->Bio->text().replace(u'\n', StoredLineEnd);
 }
 
-void Form1::setBioText(const QString &text)
+void Form1::showBioOf(int slot)
 {
+    m_bioSlot = m_roster.isUsedSlot(slot) ? slot : -1;
+    QString text = m_bioSlot >= 0 ? m_roster.at(m_bioSlot).BioText : QString();
+    text.replace(StoredLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
     ui->Bio->setText(text);
+}
+
+// The box always shows the bio of the slot it was filled from, so storing it
+// never gives a character another one's bio.
+void Form1::storeBio()
+{
+    if (m_roster.isUsedSlot(m_bioSlot))
+        m_roster.at(m_bioSlot).BioText = bioText();
 }
 
 void Form1::rosterReordered()
@@ -286,17 +352,16 @@ void Form1::rosterReordered()
     ShowSubplots();
 }
 
-// The Bio box follows the selected character, so that storing the box never
-// gives a character another one's bio.
+// The Bio box follows the selected character.
 void Form1::showSelectedBio()
 {
-    setBioText(hasSelectedCharacter() ? m_roster.at(m_currentIndex).BioText : QString());
+    showBioOf(hasSelectedCharacter() ? m_currentIndex : -1);
 }
 
 void Form1::onAddNewClicked()
 {
     UnlockEntryFields();
-    setBioText(QString());
+    showBioOf(-1);
     m_currentIndex = -1;
     ShowSubplots();
     ui->txtName->setFocus();
@@ -388,7 +453,7 @@ void Form1::addCharacter(const WholeNumbers &numbers)
     character.BioText = bioText();
     const int slot = m_roster.append(std::move(character));
     addRosterRow(slot);
-    setBioText(QString());
+    showBioOf(-1);
     LockEntryFields();
     m_currentIndex = -2;
     ShowSubplots();
@@ -484,7 +549,7 @@ void Form1::onRowClicked(int position)
     ShowCharacterData();
     ShowSubplots();
     const CharacterRecord &character = m_roster.at(m_currentIndex);
-    ui->lblImageFile->setText(character.ImageFile);
+    setImageFileCaption(character.ImageFile);
     if (m_tabs->caption().contains(EntryTabCaption)) {
         m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption,
                                                          m_rankList->subItemText(position, 1)));
@@ -529,4 +594,105 @@ void Form1::onColumnClicked(const QString &key)
         ShowCharacterData();
     }
     ShowSubplots();
+}
+
+// The Ok of the Add Picture window and the selection both set the caption;
+// either way it becomes the selected character's picture path.
+void Form1::setImageFileCaption(const QString &path)
+{
+    ui->lblImageFile->setText(path);
+    if (hasSelectedCharacter())
+        m_roster.at(m_currentIndex).ImageFile = path;
+}
+
+void Form1::onBioClicked()
+{
+    if (m_currentIndex != -2)
+        return;
+    m_dialogs.showMessage(this, QStringLiteral("Please chose a character to add bio too"));
+    // The button is on the first tab; it can take the focus only there.
+    ui->SSTab1->setCurrentWidget(ui->tabCharacterEntry);
+    ui->AddNew->setFocus();
+}
+
+void Form1::onAddPictureClicked()
+{
+    if (!hasSelectedCharacter()) {
+        m_dialogs.showMessage(this, QStringLiteral("Please selected an Amberite to associate with the picture."));
+        return;
+    }
+    if (!m_addPicture) {
+        m_addPicture = new Form2(m_dialogs, this);
+        connect(m_addPicture, &Form2::pictureChosen, this, &Form1::setImageFileCaption);
+    }
+    showInFront(m_addPicture);
+}
+
+// The viewer keeps the picture it was opened with until it is closed.
+void Form1::onThumbnailClicked()
+{
+    if (!m_viewer)
+        m_viewer = new Form3(ui->Thumbnail->pixmap(), this);
+    showInFront(m_viewer);
+}
+
+// With no character to take it, the dialog is not shown at all.
+void Form1::onAddMusicClicked()
+{
+    if (!hasSelectedCharacter()) {
+        m_dialogs.showMessage(this, QStringLiteral("Please select an Amberite to associate with the music."));
+        return;
+    }
+    m_commonDialog->setDefaultExt(MusicExtension);
+    m_commonDialog->setFilter(MusicFilter);
+    m_commonDialog->setFileName(QString());
+    m_commonDialog->ShowOpen();
+    m_roster.at(m_currentIndex).MusicFile = m_commonDialog->FileName();
+}
+
+void Form1::onShowRankingsClicked()
+{
+    if (!m_rankings) {
+        m_rankings = new Form4(m_roster, [this] { return SortedBy(); }, m_dialogs, this);
+        connect(m_rankings, &Form4::rosterReordered, this, &Form1::rosterReordered);
+    }
+    showInFront(m_rankings);
+}
+
+void Form1::onAboutClicked()
+{
+    if (!m_about)
+        m_about = new frmAbout(this);
+    showInFront(m_about);
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    const MessageAnswer answer = m_dialogs.showMessage(this, QStringLiteral("Do you want to save?"),
+                                                       MessageButtons::YesNoCancel, QStringLiteral("Save"));
+    // A save that was cancelled or failed keeps the window, and the roster
+    // that was not saved.
+    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !m_files->Save())) {
+        event->ignore();
+        return;
+    }
+    for (QWidget *window : std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about}) {
+        if (window)
+            window->close();
+    }
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Bio && event->type() == QEvent::FocusOut) {
+        storeBio();
+    } else if (watched == ui->Bio->viewport() && event->type() == QEvent::MouseButtonPress) {
+        onBioClicked();
+    } else if (watched == ui->Thumbnail && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && ui->Thumbnail->rect().contains(mouse->position().toPoint()))
+            onThumbnailClicked();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }

@@ -3,6 +3,7 @@
 #include "ranking/RosterSorts.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -10,21 +11,28 @@
 
 struct CharacterRecord;
 class Dialogs;
+class FileCommands;
 class FileDialog;
+class Form2;
+class Form3;
+class Form4;
 class ListView;
 class QLineEdit;
 class QTimer;
 class Roster;
 class SubplotsTab;
 class TabControl;
+class frmAbout;
 
 namespace Ui {
 class Form1;
 }
 
 // The main window: the character entry form with the roster list, the
-// details tab and the subplots tab. It shows and edits the roster it is
-// given; every question to the user goes through the given dialogs.
+// details tab and the subplots tab, the File menu and the program's other
+// windows. It shows and edits the roster it is given; every question to the
+// user goes through the given dialogs. Closing it asks whether to save and
+// closes the other windows with it.
 class Form1 : public QMainWindow
 {
     Q_OBJECT
@@ -71,14 +79,23 @@ public:
     // Removes the character in a used slot and its list row; the rows below
     // keep their texts until the next rebuild.
     void RemoveCharacter(int index);
+    // Removes every character, empties the Bio box and the subplot list and
+    // forgets the open file. CurrentIndex and the data frame stay.
+    void CloseRoster();
+
+    // Selects the character in list row position as a click on the row does.
+    void selectRow(int position);
 
     bool isInChangeMode() const;
     // Leaves change mode as "Cancel Change" does; nothing when not in it.
     void endChangeMode();
 
-    // The Bio box on the Details tab.
+    // The text of the Bio box on the Details tab, with CR LF line ends as
+    // bios are kept and saved.
     QString bioText() const;
-    void setBioText(const QString &text);
+    // Stores the Bio box into the character whose bio it shows; nothing when
+    // it shows none (a new character's bio, or no character's).
+    void storeBio();
 
     // Rebuilds every view after the roster was sorted elsewhere: ends change
     // mode, rebuilds the list, selects the character in its first row and
@@ -88,6 +105,12 @@ public:
     FileDialog &CommonDialog1() { return *m_commonDialog; }
     Roster &roster() { return m_roster; }
     Dialogs &dialogs() { return m_dialogs; }
+    // Open, Save, Append, Close and the auto-save that Timer1 ticks.
+    FileCommands &fileCommands() { return *m_files; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void onAddNewClicked();
@@ -99,6 +122,13 @@ private:
     void onHideClicked();
     void onRowClicked(int position);
     void onColumnClicked(const QString &key);
+    void onShowRankingsClicked();
+    void onBioClicked();
+    void onThumbnailClicked();
+    void onAddPictureClicked();
+    void onAddMusicClicked();
+    void onAboutClicked();
+    void setImageFileCaption(const QString &path);
 
     // The whole-number boxes' values, or the first box whose text is not a
     // whole number, after telling the user.
@@ -115,6 +145,9 @@ private:
     void changeCharacter(const WholeNumbers &numbers);
     void addRosterRow(int slot);
     void showSelectedBio();
+    // Shows the bio of the character in a used slot, or an empty box for
+    // slot -1.
+    void showBioOf(int slot);
     // Loads the selected character's picture and music; false on a failure.
     bool loadPictureAndMusic(const CharacterRecord &character);
     QList<QLineEdit *> mainEntryBoxes() const;
@@ -128,8 +161,16 @@ private:
     ListView *m_rankList;
     SubplotsTab *m_subplots;
     QTimer *m_timer1;
+    FileCommands *m_files;
+    // The windows that exist at most once each and close with this one.
+    QPointer<Form4> m_rankings;
+    QPointer<Form2> m_addPicture;
+    QPointer<Form3> m_viewer;
+    QPointer<frmAbout> m_about;
 
     int m_currentIndex = -1;
+    // The slot whose bio the Bio box shows; -1 while it shows none.
+    int m_bioSlot = -1;
     bool m_fileIsOpen = false;
     SortKey m_sortedBy = SortKey::Name;
     QString m_lastSortKey;

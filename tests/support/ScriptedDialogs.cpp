@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+#include <utility>
+
 void ScriptedDialogs::answerMessage(MessageAnswer answer)
 {
     m_answers.enqueue(answer);
@@ -17,6 +19,11 @@ void ScriptedDialogs::cancelFile()
     m_answers.enqueue(FileAnswer{std::nullopt});
 }
 
+void ScriptedDialogs::whileNextMessageOpen(std::function<void()> action)
+{
+    m_whileMessageOpen = std::move(action);
+}
+
 QStringList ScriptedDialogs::messageTexts() const
 {
     QStringList texts;
@@ -30,12 +37,15 @@ void ScriptedDialogs::clear()
     m_answers.clear();
     m_messages.clear();
     m_fileQuestions.clear();
+    m_whileMessageOpen = nullptr;
 }
 
 MessageAnswer ScriptedDialogs::showMessage(QWidget *, const QString &text, MessageButtons buttons,
                                            const QString &title)
 {
     m_messages.append({text, title.isEmpty() ? QStringLiteral("Kestrin") : title, buttons});
+    if (m_whileMessageOpen)
+        std::exchange(m_whileMessageOpen, nullptr)();
     if (buttons == MessageButtons::Ok)
         return MessageAnswer::Ok; // an OK-only box has nothing to choose
     if (m_answers.isEmpty() || !std::holds_alternative<MessageAnswer>(m_answers.head())) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QQueue>
 
+#include <functional>
 #include <variant>
 
 // A Dialogs for tests: each question takes the next scripted answer and is
@@ -34,6 +35,9 @@ public:
     const QList<Message> &messages() const { return m_messages; }
     QStringList messageTexts() const;
     const QList<FileQuestion> &fileQuestions() const { return m_fileQuestions; }
+    // Runs the action while the next message box is open, as a timer tick
+    // that arrives during a modal box would run.
+    void whileNextMessageOpen(std::function<void()> action);
     // Answers queued but never asked for.
     int unusedAnswers() const { return int(m_answers.size()); }
     void clear();
@@ -53,4 +57,5 @@ private:
     QQueue<Answer> m_answers;
     QList<Message> m_messages;
     QList<FileQuestion> m_fileQuestions;
+    std::function<void()> m_whileMessageOpen;
 };
