@@ -346,10 +346,39 @@ void Form1::rosterReordered()
     endChangeMode();
     ClearList();
     UpdateList();
-    if (m_rankList->count() > 0)
-        m_currentIndex = m_rankList->selectedIndex() - 1;
-    showSelectedBio();
+    showRebuiltSelection();
     ShowSubplots();
+}
+
+// A rebuilt list selects its first row. Everything that names the selected
+// character follows it — the frame, the bio, the picture path, the tab
+// caption and the thumbnail — so that Edit and Delete act on the character
+// shown. The music waits for a click on the row.
+void Form1::showRebuiltSelection()
+{
+    if (m_rankList->count() == 0)
+        return;
+    m_currentIndex = m_rankList->selectedIndex() - 1;
+    ShowCharacterData();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    setImageFileCaption(character.ImageFile);
+    nameEntryTab(character.Name);
+    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
+    showThumbnail(picture.value_or(QImage()));
+}
+
+void Form1::nameEntryTab(const QString &name)
+{
+    if (m_tabs->caption().contains(EntryTabCaption))
+        m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
+}
+
+void Form1::showThumbnail(const QImage &picture)
+{
+    if (picture.isNull())
+        ui->Thumbnail->clear();
+    else
+        ui->Thumbnail->setPixmap(QPixmap::fromImage(picture));
 }
 
 // The Bio box follows the selected character.
@@ -550,10 +579,7 @@ void Form1::onRowClicked(int position)
     ShowSubplots();
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
-    if (m_tabs->caption().contains(EntryTabCaption)) {
-        m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption,
-                                                         m_rankList->subItemText(position, 1)));
-    }
+    nameEntryTab(m_rankList->subItemText(position, 1));
     if (loadPictureAndMusic(character)) {
         ui->btnEdit->setEnabled(true);
         ui->btnDelete->setEnabled(true);
@@ -569,10 +595,7 @@ bool Form1::loadPictureAndMusic(const CharacterRecord &character)
     const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
     if (!picture)
         return false;
-    if (picture->isNull())
-        ui->Thumbnail->clear();
-    else
-        ui->Thumbnail->setPixmap(QPixmap::fromImage(*picture));
+    showThumbnail(*picture);
     return ui->MediaPlayer1->takeFile(character.MusicFile);
 }
 
@@ -589,10 +612,7 @@ void Form1::onColumnClicked(const QString &key)
     ClearList();
     UpdateList();
     MarkSortColumn(key);
-    if (m_rankList->count() > 0) {
-        m_currentIndex = m_rankList->selectedIndex() - 1;
-        ShowCharacterData();
-    }
+    showRebuiltSelection();
     ShowSubplots();
 }
 

@@ -17,6 +17,7 @@ class Form2;
 class Form3;
 class Form4;
 class ListView;
+class QImage;
 class QLineEdit;
 class QTimer;
 class Roster;
@@ -98,8 +99,8 @@ public:
     void storeBio();
 
     // Rebuilds every view after the roster was sorted elsewhere: ends change
-    // mode, rebuilds the list, selects the character in its first row and
-    // shows its bio and subplots.
+    // mode, rebuilds the list and shows the character in its first row as
+    // the selected one, with its bio and subplots.
     void rosterReordered();
 
     FileDialog &CommonDialog1() { return *m_commonDialog; }
@@ -145,6 +146,9 @@ private:
     void changeCharacter(const WholeNumbers &numbers);
     void addRosterRow(int slot);
     void showSelectedBio();
+    void showRebuiltSelection();
+    void nameEntryTab(const QString &name);
+    void showThumbnail(const QImage &picture);
     // Shows the bio of the character in a used slot, or an empty box for
     // slot -1.
     void showBioOf(int slot);

@@ -45,6 +45,10 @@ private:
         return find<QPushButton>(m_window.get(), QString::fromLatin1(name))->isEnabled();
     }
     QString bio() const { return find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->text(); }
+    QString entryTabCaption() const
+    {
+        return find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->tabText(0);
+    }
     QStringList names() const;
     void addThree();
     QString writePicture(const QString &name);
@@ -219,6 +223,8 @@ void TestForm1Selection::columnClickSortsAndMarks()
     QCOMPARE(m_roster.at(0).Name, order.constFirst());
     QCOMPARE(label("dtaPsyche"), m_roster.at(0).Psyche.text());
     QCOMPARE(bio(), m_roster.at(0).BioText);
+    // Nothing on screen names another character than the one Delete acts on.
+    QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry (%1)").arg(order.constFirst()));
     QCOMPARE(list()->selectedItems().size(), 1);
     QCOMPARE(list()->selectedItems().constFirst(), list()->topLevelItem(0));
 }
@@ -273,12 +279,17 @@ void TestForm1Selection::columnClickOnEmptyRosterOnlyMovesTheMark()
 void TestForm1Selection::rosterReorderedSelectsTheFirstRow()
 {
     addThree();
+    m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
     GuiDriver::clickRow(list(), 3);
     sortRoster(m_roster, SortKey::Luck);
     m_window->rosterReordered();
     QCOMPARE(names(), (QStringList{"Cleo", "Bob", "Anna"}));
     QCOMPARE(m_window->CurrentIndex(), 0);
     QCOMPARE(bio(), QStringLiteral("Cleo's story"));
+    QCOMPARE(label("dtaPsyche"), QStringLiteral("-5"));
+    QCOMPARE(label("lblImageFile"), m_roster.at(0).ImageFile);
+    QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry (Cleo)"));
+    QVERIFY(!find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
     QCOMPARE(m_window->LastSortKey(), QString()); // the mark stays where it was
 }
 
