@@ -3,6 +3,9 @@
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QPainter>
+#include <QPixmap>
+#include <QPolygonF>
 #include <QMediaPlayer>
 #include <QStyle>
 #include <QToolButton>
@@ -10,12 +13,33 @@
 
 namespace {
 
+// The style reads its media icons from image files, and finding their format
+// makes Qt load every image plugin; the three symbols are drawn instead.
+QIcon drawnIcon(QStyle::StandardPixmap symbol, const QColor &color)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    if (symbol == QStyle::SP_MediaPlay) {
+        painter.drawPolygon(QPolygonF{QPointF(9, 6), QPointF(26, 16), QPointF(9, 26)});
+    } else if (symbol == QStyle::SP_MediaPause) {
+        painter.drawRect(8, 7, 6, 18);
+        painter.drawRect(18, 7, 6, 18);
+    } else {
+        painter.drawRect(8, 8, 16, 16);
+    }
+    return QIcon(pixmap);
+}
+
 QToolButton *makeButton(QWidget *parent, QStyle::StandardPixmap icon, const QString &name,
                         const QString &tip)
 {
     auto *button = new QToolButton(parent);
     button->setObjectName(name);
-    button->setIcon(parent->style()->standardIcon(icon));
+    button->setIcon(drawnIcon(icon, parent->palette().color(QPalette::ButtonText)));
     button->setToolTip(tip);
     button->setAutoRaise(true);
     return button;

@@ -11,6 +11,41 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 
 void MultiLineTextBox::setText(const QString &text)
 {
+    if (isVisible()) {
+        m_pendingText.reset();
+        applyText(text);
+    } else {
+        m_pendingText = text;
+    }
+}
+
+// The waiting text goes into the box before the box is shown or takes any
+// input, so the user always sees and edits the current text.
+bool MultiLineTextBox::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Show:
+    case QEvent::FocusIn:
+    case QEvent::KeyPress:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::Drop:
+        applyPendingText();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::event(event);
+}
+
+void MultiLineTextBox::applyPendingText()
+{
+    if (m_pendingText)
+        applyText(*std::exchange(m_pendingText, std::nullopt));
+}
+
+void MultiLineTextBox::applyText(const QString &text)
+{
     m_settingText = true;
     setPlainText(text);
     m_settingText = false;

@@ -2,6 +2,8 @@
 
 #include <QPlainTextEdit>
 
+#include <optional>
+
 // A multi-line text box with a maximum length for what the user types or
 // pastes. Text set by the program through setText is taken whole, so a long
 // text read from a file is never cut by showing it.
@@ -16,12 +18,20 @@ public:
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int maxLength) { m_maxLength = maxLength; }
 
-    QString text() const { return toPlainText(); }
+    QString text() const { return m_pendingText ? *m_pendingText : toPlainText(); }
+    // While the box is hidden the text waits until the box is shown: laying
+    // out a long text costs milliseconds that no one would see.
     void setText(const QString &text);
 
+protected:
+    bool event(QEvent *event) override;
+
 private:
+    void applyText(const QString &text);
+    void applyPendingText();
     void limitInsertion(int position, int charsRemoved, int charsAdded);
 
     int m_maxLength = 32767;
     bool m_settingText = false;
+    std::optional<QString> m_pendingText;
 };

@@ -12,6 +12,7 @@ private slots:
     void typingStopsAtTheLimit();
     void pasteIsCutAtTheLimit();
     void textSetByTheProgramIsTakenWhole();
+    void textSetWhileHiddenIsShownAndEdited();
 };
 
 void TestMultiLineTextBox::typingStopsAtTheLimit()
@@ -43,6 +44,24 @@ void TestMultiLineTextBox::textSetByTheProgramIsTakenWhole()
     QCOMPARE(box.text(), QStringLiteral("a longer stored bio"));
     QTest::keyClicks(&box, QStringLiteral("!")); // already beyond the limit
     QCOMPARE(box.text(), QStringLiteral("a longer stored bio"));
+}
+
+void TestMultiLineTextBox::textSetWhileHiddenIsShownAndEdited()
+{
+    MultiLineTextBox box;
+    box.setText(QStringLiteral("first"));
+    box.setText(QStringLiteral("second"));
+    QCOMPARE(box.text(), QStringLiteral("second"));
+
+    // Typing edits the text last set, not an older one.
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    QCOMPARE(box.text(), QStringLiteral("second!"));
+
+    box.setText(QStringLiteral("third"));
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.toPlainText(), QStringLiteral("third"));
 }
 
 QTEST_MAIN(TestMultiLineTextBox)
