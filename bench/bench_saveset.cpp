@@ -1,6 +1,7 @@
 // Writes and reads a full save set (101 characters, 20 subplots each,
 // 10,000-character bios) next to writing and reading the same bytes with a
 // plain QFile, and prints how much the save-set code costs on top.
+#include "FullRoster.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetReader.h"
@@ -17,47 +18,10 @@
 
 namespace {
 
-QString prose(int length, int seed)
-{
-    static const QString words = QStringLiteral(
-        "Née à Rebma, elle a traversé l'Ombre, \"sans peur\", et gardé l'Atout du château. ");
-    QString text;
-    text.reserve(length);
-    while (text.size() < length)
-        text += words.at((text.size() * 7 + seed) % words.size()) + words;
-    text.truncate(length);
-    text.replace(400, 2, QStringLiteral("\r\n"));
-    return text;
-}
-
-Roster fullRoster()
-{
-    Roster roster;
-    for (int i = 0; i < Roster::SlotCount; ++i) {
-        CharacterRecord c;
-        c.Name = QStringLiteral("Character %1").arg(i);
-        c.Psyche = Attribute(QStringLiteral("Amber"));
-        c.Strength = Attribute(QString::number(i));
-        c.Endurance = Attribute(QStringLiteral("-10"));
-        c.Warfare = Attribute(QStringLiteral("Chaos"));
-        c.Luck = static_cast<qint16>(i);
-        c.ImageFile = QStringLiteral("/home/player/pictures/character-%1.png").arg(i);
-        c.BioText = prose(10000, i);
-        c.SubplotCount = CharacterRecord::MaxSubplots;
-        for (int k = 1; k <= c.SubplotCount; ++k) {
-            c.SubplotNames[k] = QStringLiteral("Subplot %1").arg(k);
-            c.SubplotText[k] = prose(300, k);
-        }
-        c.Pattern = static_cast<qint16>(i * 3);
-        roster.append(c);
-    }
-    return roster;
-}
-
 struct Fixture
 {
     QTemporaryDir dir;
-    Roster roster = fullRoster();
+    Roster roster = FullRoster::roster();
     SaveSetBytes bytes = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
     QString savePath = dir.filePath(QStringLiteral("set.txt"));
     QString plainPath = dir.filePath(QStringLiteral("plain.txt"));
