@@ -102,6 +102,7 @@ void FileCommands::Append()
     for (CharacterRecord &character : std::get<QList<CharacterRecord>>(result))
         roster.append(std::move(character));
     m_window.UpdateList();
+    m_window.highlightSelectedRow();
 }
 
 bool FileCommands::Save()

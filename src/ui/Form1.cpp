@@ -341,6 +341,14 @@ void Form1::storeBio()
         m_roster.at(m_bioSlot).BioText = bioText();
 }
 
+void Form1::highlightSelectedRow()
+{
+    if (hasSelectedCharacter())
+        m_rankList->selectRow(m_currentIndex + 1);
+    else
+        m_rankList->clearSelection();
+}
+
 void Form1::rosterReordered()
 {
     endChangeMode();
@@ -479,7 +487,10 @@ void Form1::addCharacter(const WholeNumbers &numbers)
     }
     CharacterRecord character;
     writeEntryFields(character, numbers);
-    character.BioText = bioText();
+    // The box holds the new character's bio only while it shows no stored
+    // one (after "Add new Character"); another character's bio stays theirs.
+    if (m_bioSlot < 0)
+        character.BioText = bioText();
     const int slot = m_roster.append(std::move(character));
     addRosterRow(slot);
     showBioOf(-1);
@@ -503,6 +514,7 @@ void Form1::changeCharacter(const WholeNumbers &numbers)
         ShowCharacterData();
     ClearList();
     UpdateList();
+    highlightSelectedRow();
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
     ui->btnClear->show();

@@ -102,6 +102,9 @@ public:
     // mode, rebuilds the list and shows the character in its first row as
     // the selected one, with its bio and subplots.
     void rosterReordered();
+    // After a rebuild that kept the selection, highlights its row again (or
+    // none when no character is selected).
+    void highlightSelectedRow();
 
     FileDialog &CommonDialog1() { return *m_commonDialog; }
     Roster &roster() { return m_roster; }

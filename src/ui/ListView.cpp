@@ -2,7 +2,10 @@
 
 #include "ui/Twips.h"
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QTreeWidget>
 
 namespace {
@@ -45,7 +48,7 @@ ListView::ListView(QTreeWidget *tree, const std::vector<Column> &columns)
     for (int i = 0; i < int(columns.size()); ++i)
         tree->setColumnWidth(i, twipsToPixels(columns[std::size_t(i)].widthTwips));
     connect(header, &QHeaderView::sectionClicked, this, &ListView::onSectionClicked);
-    connect(tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
+    connectTree();
 }
 
 ListView::ListView(QTreeWidget *tree) : QObject(tree), m_tree(tree)
@@ -53,7 +56,35 @@ ListView::ListView(QTreeWidget *tree) : QObject(tree), m_tree(tree)
     setUpTree(tree);
     tree->setColumnCount(1);
     tree->setHeaderHidden(true);
-    connect(tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
+    connectTree();
+}
+
+void ListView::connectTree()
+{
+    connect(m_tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
+    connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &ListView::onSelectionChanged);
+    m_tree->viewport()->installEventFilter(this);
+}
+
+// Clicks are reported by onItemClicked; this reports a row chosen with the
+// keyboard, so the highlighted row is always the one the program acts on.
+void ListView::onSelectionChanged()
+{
+    if (m_changing || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    if (const int position = selectedIndex(); position > 0)
+        emit itemClick(position);
+}
+
+// Dragging with a button held would move the selection without a click;
+// the selection follows clicks and keys only.
+bool ListView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::MouseMove
+        && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton) {
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 int ListView::addItem(const QString &text, int position)
@@ -64,6 +95,7 @@ int ListView::addItem(const QString &text, int position)
     Q_ASSERT(position >= 1 && position <= rows + 1);
     auto *row = new QTreeWidgetItem(QStringList{text});
     row->setData(0, SubItemCountRole, 0);
+    const QScopedValueRollback changing(m_changing, true);
     m_tree->insertTopLevelItem(position - 1, row);
     if (rows == 0)
         m_tree->setCurrentItem(row);
@@ -82,11 +114,13 @@ void ListView::addSubItem(int position, const QString &text, const QString &key)
 
 void ListView::removeItem(int position)
 {
+    const QScopedValueRollback changing(m_changing, true);
     delete item(position);
 }
 
 void ListView::clearItems()
 {
+    const QScopedValueRollback changing(m_changing, true);
     m_tree->clear();
 }
 
@@ -103,8 +137,15 @@ int ListView::selectedIndex() const
     return m_tree->indexOfTopLevelItem(selected.constFirst()) + 1;
 }
 
+void ListView::selectRow(int position)
+{
+    const QScopedValueRollback changing(m_changing, true);
+    m_tree->setCurrentItem(item(position));
+}
+
 void ListView::clearSelection()
 {
+    const QScopedValueRollback changing(m_changing, true);
     m_tree->clearSelection();
 }
 

@@ -43,6 +43,8 @@ public:
 
     // Position of the selected row, 0 when no row is selected.
     int selectedIndex() const;
+    // Makes the row at position the selected one, without an itemClick.
+    void selectRow(int position);
     void clearSelection();
 
     QString itemText(int position) const;
@@ -54,16 +56,23 @@ public:
     void setColumnCaption(const QString &key, const QString &caption);
 
 signals:
-    // A click selected the row at position.
+    // The user selected the row at position: a click, or the arrow keys.
     void itemClick(int position);
     void columnClick(const QString &key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QTreeWidgetItem *item(int position) const;
     int columnOf(const QString &key) const;
+    void connectTree();
     void onItemClicked(QTreeWidgetItem *clicked);
+    void onSelectionChanged();
     void onSectionClicked(int section);
 
     QTreeWidget *m_tree;
     std::vector<QString> m_columnKeys;
+    // Set while the program itself changes rows or the selection.
+    bool m_changing = false;
 };

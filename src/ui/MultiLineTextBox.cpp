@@ -9,6 +9,16 @@ MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
     connect(document(), &QTextDocument::contentsChange, this, &MultiLineTextBox::limitInsertion);
 }
 
+QString MultiLineTextBox::text() const
+{
+    if (m_pendingText)
+        return *m_pendingText;
+    // toPlainText() would turn no-break spaces into plain ones.
+    QString text = document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
+    return text;
+}
+
 void MultiLineTextBox::setText(const QString &text)
 {
     if (isVisible()) {

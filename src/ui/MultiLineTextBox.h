@@ -18,7 +18,7 @@ public:
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int maxLength) { m_maxLength = maxLength; }
 
-    QString text() const { return m_pendingText ? *m_pendingText : toPlainText(); }
+    QString text() const;
     // While the box is hidden the text waits until the box is shown: laying
     // out a long text costs milliseconds that no one would see.
     void setText(const QString &text);

@@ -34,6 +34,7 @@ private slots:
     void wholeNumberBoxesRefuseOtherTexts();
     void fiftyCharactersIsTheLimit();
     void addStoresTheBioTypedForTheNewCharacter();
+    void newCharacterNeverTakesAnotherCharactersBio();
     void editThenChangeRewritesTheSelectedCharacter();
     void refusedChangeStoresNothing();
     void cancelChangeLeavesTheRecord();
@@ -235,6 +236,23 @@ void TestForm1Entry::addStoresTheBioTypedForTheNewCharacter()
     QCOMPARE(bio()->text(), QString());
 }
 
+void TestForm1Entry::newCharacterNeverTakesAnotherCharactersBio()
+{
+    addThree();
+    m_roster.at(0).BioText = QStringLiteral("Anna's story");
+    GuiDriver::clickRow(list(), 1);
+    click(m_window.get(), QStringLiteral("btnEdit"));
+    click(m_window.get(), QStringLiteral("btnCancel")); // the boxes stay open for a new character
+    type(m_window.get(), QStringLiteral("txtName"), QStringLiteral("Dora"));
+    for (const char *name : {"txtPsyche", "txtStrength", "txtEndurance", "txtWarfare", "txtLuck"})
+        type(m_window.get(), QString::fromLatin1(name), QStringLiteral("1"));
+    click(m_window.get(), QStringLiteral("btnAdd"));
+    QCOMPARE(m_roster.RosterCount(), 4);
+    QCOMPARE(m_roster.at(3).Name, QStringLiteral("Dora"));
+    QCOMPARE(m_roster.at(3).BioText, QString());
+    QCOMPARE(m_roster.at(0).BioText, QStringLiteral("Anna's story"));
+}
+
 void TestForm1Entry::editThenChangeRewritesTheSelectedCharacter()
 {
     addThree();
@@ -265,6 +283,8 @@ void TestForm1Entry::editThenChangeRewritesTheSelectedCharacter()
     QVERIFY(inEntryModeWithClearedBoxes());
     QVERIFY(box("txtName")->isEnabled());
     QCOMPARE(m_window->CurrentIndex(), 1);
+    // The rebuilt list highlights the changed character, the one Delete acts on.
+    QCOMPARE(list()->selectedItems(), QList<QTreeWidgetItem *>{list()->topLevelItem(1)});
     QCOMPARE(m_roster.at(0).Psyche.text(), QStringLiteral("12"));
 }
 

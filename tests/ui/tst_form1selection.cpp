@@ -27,6 +27,7 @@ private slots:
     void cleanup();
 
     void rowClickShowsTheCharacter();
+    void arrowKeysSelectLikeAClick();
     void unloadablePictureOrMusicIsReported_data();
     void unloadablePictureOrMusicIsReported();
     void columnClickSortsAndMarks_data();
@@ -145,6 +146,19 @@ void TestForm1Selection::rowClickShowsTheCharacter()
              QStringLiteral("Character Entry (Cleo)"));
     QVERIFY(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
     QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+}
+
+void TestForm1Selection::arrowKeysSelectLikeAClick()
+{
+    addThree();
+    GuiDriver::clickRow(list(), 1);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QTest::keyClick(list(), Qt::Key_Down);
+    QCOMPARE(m_window->CurrentIndex(), 2);
+    QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry (Bob)"));
+    QCOMPARE(bio(), QStringLiteral("Bob's story"));
+    click(m_window.get(), QStringLiteral("btnDelete"));
+    QCOMPARE(names(), (QStringList{"Cleo", "Anna"}));
 }
 
 void TestForm1Selection::unloadablePictureOrMusicIsReported_data()

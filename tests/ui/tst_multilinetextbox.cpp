@@ -13,6 +13,7 @@ private slots:
     void pasteIsCutAtTheLimit();
     void textSetByTheProgramIsTakenWhole();
     void textSetWhileHiddenIsShownAndEdited();
+    void textComesBackExactly();
 };
 
 void TestMultiLineTextBox::typingStopsAtTheLimit()
@@ -62,6 +63,18 @@ void TestMultiLineTextBox::textSetWhileHiddenIsShownAndEdited()
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     QCOMPARE(box.toPlainText(), QStringLiteral("third"));
+}
+
+void TestMultiLineTextBox::textComesBackExactly()
+{
+    MultiLineTextBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const QString text = QStringLiteral("no\u00a0break\n\nlast line ");
+    box.setText(text);
+    QCOMPARE(box.text(), text);
+    box.setText(QString());
+    QCOMPARE(box.text(), QString());
 }
 
 QTEST_MAIN(TestMultiLineTextBox)
