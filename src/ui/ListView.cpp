@@ -63,7 +63,8 @@ void ListView::connectTree()
 {
     connect(m_tree, &QTreeWidget::itemClicked, this, &ListView::onItemClicked);
     connect(m_tree, &QTreeWidget::itemSelectionChanged, this, &ListView::onSelectionChanged);
-    m_tree->viewport()->installEventFilter(this);
+    m_viewport = m_tree->viewport();
+    m_viewport->installEventFilter(this);
 }
 
 // Clicks are reported by onItemClicked; this reports a row chosen with the
@@ -80,7 +81,7 @@ void ListView::onSelectionChanged()
 // the selection follows clicks and keys only.
 bool ListView::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_tree->viewport() && event->type() == QEvent::MouseMove
+    if (event->type() == QEvent::MouseMove && watched == m_viewport
         && static_cast<QMouseEvent *>(event)->buttons() != Qt::NoButton) {
         return true;
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 class QTreeWidget;
+class QWidget;
 class QTreeWidgetItem;
 
 // The list operations the windows use, over a QTreeWidget. Rows have 1-based
@@ -72,6 +73,8 @@ private:
     void onSectionClicked(int section);
 
     QTreeWidget *m_tree;
+    // Kept apart: while the tree is being destroyed it is no longer one.
+    QWidget *m_viewport = nullptr;
     std::vector<QString> m_columnKeys;
     // Set while the program itself changes rows or the selection.
     bool m_changing = false;
