@@ -121,6 +121,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowIcon(programIcon());
+    for (QLineEdit *box : mainEntryBoxes() + powerEntryBoxes())
+        m_typingLimits.insert(box, box->maxLength());
     m_files = new FileCommands(*this, ui->mnuClose, ui->mnuAppend);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
@@ -244,8 +246,19 @@ void Form1::ShowCharacterData()
         boxes[i]->setText(Conversions::integerToText(powers[i]));
 }
 
+// A loaded save set may hold longer texts than the form lets the user
+// type (a 60-character name, a Luck of -32768); the box widens its limit so
+// that a Change writes the value back whole instead of cut short.
+void Form1::loadEntryBox(QLineEdit *box, const QString &text)
+{
+    box->setMaxLength(std::max(m_typingLimits.value(box), int(text.size())));
+    box->setText(text);
+}
+
 void Form1::ClearEntryFields()
 {
+    for (auto limit = m_typingLimits.cbegin(); limit != m_typingLimits.cend(); ++limit)
+        limit.key()->setMaxLength(limit.value());
     for (QLineEdit *box : {ui->txtName, ui->txtPsyche, ui->txtStrength, ui->txtEndurance,
                            ui->txtWarfare, ui->txtLuck})
         box->clear();
@@ -526,20 +539,20 @@ void Form1::onEditClicked()
     if (!hasSelectedCharacter())
         return;
     const CharacterRecord &character = m_roster.at(m_currentIndex);
-    ui->txtName->setText(character.Name);
-    ui->txtPsyche->setText(character.Psyche.text());
-    ui->txtStrength->setText(character.Strength.text());
-    ui->txtEndurance->setText(character.Endurance.text());
-    ui->txtWarfare->setText(character.Warfare.text());
-    ui->txtLuck->setText(Conversions::integerToText(character.Luck));
-    ui->txtMoonStones->setText(Conversions::integerToText(character.MoonStones));
-    ui->txtPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
+    loadEntryBox(ui->txtName, character.Name);
+    loadEntryBox(ui->txtPsyche, character.Psyche.text());
+    loadEntryBox(ui->txtStrength, character.Strength.text());
+    loadEntryBox(ui->txtEndurance, character.Endurance.text());
+    loadEntryBox(ui->txtWarfare, character.Warfare.text());
+    loadEntryBox(ui->txtLuck, Conversions::integerToText(character.Luck));
+    loadEntryBox(ui->txtMoonStones, Conversions::integerToText(character.MoonStones));
+    loadEntryBox(ui->txtPointsInReserve, Conversions::integerToText(character.PointsInReserve));
     const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
                                        character.ShapeShift, character.PowerWords,
                                        character.Sorcery,    character.Conjuration};
     const QList<QLineEdit *> boxes = powerEntryBoxes();
     for (std::size_t i = 0; i < powers.size(); ++i)
-        boxes[qsizetype(i)]->setText(Conversions::integerToText(powers[i]));
+        loadEntryBox(boxes[qsizetype(i)], Conversions::integerToText(powers[i]));
     ui->btnAdd->setText(ChangeCaption);
     UnlockEntryFields();
     ui->txtName->setEnabled(false);

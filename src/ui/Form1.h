@@ -2,6 +2,7 @@
 
 #include "ranking/RosterSorts.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -157,6 +158,7 @@ private:
     void showBioOf(int slot);
     // Loads the selected character's picture and music; false on a failure.
     bool loadPictureAndMusic(const CharacterRecord &character);
+    void loadEntryBox(QLineEdit *box, const QString &text);
     QList<QLineEdit *> mainEntryBoxes() const;
     QList<QLineEdit *> powerEntryBoxes() const;
 
@@ -178,6 +180,8 @@ private:
     int m_currentIndex = -1;
     // The slot whose bio the Bio box shows; -1 while it shows none.
     int m_bioSlot = -1;
+    // The most characters the user may type into each entry box.
+    QHash<QLineEdit *, int> m_typingLimits;
     bool m_fileIsOpen = false;
     SortKey m_sortedBy = SortKey::Name;
     QString m_lastSortKey;

@@ -37,6 +37,7 @@ private slots:
     void newCharacterNeverTakesAnotherCharactersBio();
     void editThenChangeRewritesTheSelectedCharacter();
     void refusedChangeStoresNothing();
+    void changeKeepsLoadedTextsLongerThanTheBoxes();
     void cancelChangeLeavesTheRecord();
     void changeWithoutSelectionStoresNothing();
     void editAfterAddNewDoesNothing();
@@ -286,6 +287,29 @@ void TestForm1Entry::editThenChangeRewritesTheSelectedCharacter()
     // The rebuilt list highlights the changed character, the one Delete acts on.
     QCOMPARE(list()->selectedItems(), QList<QTreeWidgetItem *>{list()->topLevelItem(1)});
     QCOMPARE(m_roster.at(0).Psyche.text(), QStringLiteral("12"));
+}
+
+void TestForm1Entry::changeKeepsLoadedTextsLongerThanTheBoxes()
+{
+    addThree();
+    // Texts a save set can hold but the form would not let anyone type.
+    const QString longName(60, u'N');
+    m_roster.at(0).Name = longName;
+    m_roster.at(0).Strength = Attribute(QStringLiteral("twelve and a half"));
+    m_roster.at(0).Luck = -32768;
+    m_roster.at(0).Sorcery = -32000;
+    GuiDriver::clickRow(list(), 1);
+    click(m_window.get(), QStringLiteral("btnEdit"));
+    type(m_window.get(), QStringLiteral("txtPsyche"), QStringLiteral("5"));
+    click(m_window.get(), QStringLiteral("btnAdd"));
+    QCOMPARE(m_roster.at(0).Name, longName);
+    QCOMPARE(m_roster.at(0).Strength.text(), QStringLiteral("twelve and a half"));
+    QCOMPARE(m_roster.at(0).Luck, qint16(-32768));
+    QCOMPARE(m_roster.at(0).Sorcery, qint16(-32000));
+    QCOMPARE(m_roster.at(0).Psyche.text(), QStringLiteral("5"));
+    // Typing is held to the usual limits again.
+    QCOMPARE(box("txtLuck")->maxLength(), 4);
+    QCOMPARE(box("txtName")->maxLength(), 50);
 }
 
 void TestForm1Entry::refusedChangeStoresNothing()
