@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 const QString EditCaption = QStringLiteral("<< Edit");
@@ -21,7 +23,8 @@ SubplotsTab::SubplotsTab(Roster &roster, Dialogs &dialogs, const Controls &contr
       m_roster(roster),
       m_dialogs(dialogs),
       m_ui(controls),
-      m_list(new ListView(controls.lstSubplots))
+      m_list(new ListView(controls.lstSubplots)),
+      m_nameTypingLimit(controls.SubplotName->maxLength())
 {
     connect(m_list, &ListView::itemClick, this, &SubplotsTab::onRowClicked);
     connect(m_ui.Command3, &QPushButton::clicked, this, &SubplotsTab::onAddClicked);
@@ -123,7 +126,10 @@ void SubplotsTab::onEditClicked()
         if (!hasPick())
             return;
         const CharacterRecord &character = m_roster.at(m_index);
-        m_ui.SubplotName->setText(character.SubplotNames[std::size_t(m_currentSubplot)]);
+        const QString &name = character.SubplotNames[std::size_t(m_currentSubplot)];
+        // A loaded name may be longer than one can type; Change >> keeps it whole.
+        m_ui.SubplotName->setMaxLength(std::max(m_nameTypingLimit, int(name.size())));
+        m_ui.SubplotName->setText(name);
         m_ui.Subplottext->setText(character.SubplotText[std::size_t(m_currentSubplot)]);
         m_ui.SubplotEdit->setText(ChangeCaption);
         m_ui.Command3->setEnabled(false);
@@ -176,5 +182,6 @@ void SubplotsTab::endEdit()
     m_ui.CancelSP->hide();
     m_ui.SubplotEdit->setText(EditCaption);
     m_ui.SubplotName->clear();
+    m_ui.SubplotName->setMaxLength(m_nameTypingLimit);
     m_ui.Subplottext->setText(QString());
 }

@@ -63,6 +63,7 @@ private:
     Dialogs &m_dialogs;
     Controls m_ui;
     ListView *m_list;
+    int m_nameTypingLimit;
     int m_index = -1;
     int m_currentSubplot = 0;
 };

@@ -30,6 +30,7 @@ private slots:
     void twentyFirstSubplotIsRefused();
     void editLoadsThePickAndChangeStoresIt();
     void cancelLeavesTheSubplot();
+    void changeKeepsALoadedNameLongerThanTheBox();
     void deleteMovesLaterSubplotsUp_data();
     void deleteMovesLaterSubplotsUp();
     void deleteDuringEditStoresNothing();
@@ -171,6 +172,18 @@ void TestForm1Subplots::editLoadsThePickAndChangeStoresIt()
     // The rebuilt list has no pick.
     QVERIFY(!button("SubplotEdit")->isEnabled());
     QVERIFY(subplots()->selectedItems().isEmpty());
+}
+
+void TestForm1Subplots::changeKeepsALoadedNameLongerThanTheBox()
+{
+    const QString longName(70, u'x');
+    setUp(1);
+    m_roster.at(0).SubplotNames[1] = longName;
+    GuiDriver::clickRow(subplots(), 1);
+    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with the name as loaded
+    QCOMPARE(m_roster.at(0).SubplotNames[1], longName);
+    QCOMPARE(name()->maxLength(), 50);
 }
 
 void TestForm1Subplots::cancelLeavesTheSubplot()
