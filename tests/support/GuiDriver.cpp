@@ -1,11 +1,23 @@
 #include "GuiDriver.h"
 
+#include "ui/Form1.h"
+
 #include <QAbstractButton>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
 
 namespace GuiDriver {
+
+std::unique_ptr<Form1> showMainWindow(Roster &roster, Dialogs &dialogs)
+{
+    auto window = std::make_unique<Form1>(roster, dialogs);
+    window->show();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window.get()))
+        return nullptr;
+    return window;
+}
 
 void click(const QObject *root, const QString &buttonName)
 {

@@ -4,7 +4,12 @@
 #include <QTest>
 #include <QWidget>
 
+#include <memory>
+
+class Dialogs;
+class Form1;
 class QTreeWidget;
+class Roster;
 
 // Drives windows as a user would: finds controls by objectName and clicks,
 // types and picks rows with QTest.
@@ -20,6 +25,10 @@ T *find(const QObject *root, const QString &name)
         QTest::qFail(qPrintable(QStringLiteral("No control named %1").arg(name)), __FILE__, __LINE__);
     return child;
 }
+
+// A new main window over the roster, shown and active; null when it did not
+// become active.
+std::unique_ptr<Form1> showMainWindow(Roster &roster, Dialogs &dialogs);
 
 void click(const QObject *root, const QString &buttonName);
 // Replaces the text of an enabled line edit by typing.

@@ -77,10 +77,8 @@ void TestForm1Details::init()
     m_dialogs.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
 }
 
 void TestForm1Details::cleanup()

@@ -68,10 +68,8 @@ void TestForm1Entry::init()
 {
     m_roster.removeAll();
     m_dialogs.clear();
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
 }
 
 void TestForm1Entry::cleanup()

@@ -106,10 +106,9 @@ void TestForm1Files::init()
     m_dialogs.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
     m_window->fileCommands().setAutoSavePath(path(QStringLiteral("auto/AutoSaveFiles")));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
 }
 
 void TestForm1Files::cleanup()

@@ -66,9 +66,8 @@ void TestForm1Selection::init()
     m_dialogs.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
 }
 
 void TestForm1Selection::cleanup()
@@ -196,9 +195,8 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     // Selected first, the failing character enables only Edit.
     m_window.reset();
     m_dialogs.clear();
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
     GuiDriver::clickRow(list(), 2);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"});
     QVERIFY(enabled("btnEdit"));

@@ -89,10 +89,8 @@ void TestForm1Subplots::setUp(int subplotCount)
     second.SubplotCount = 1;
     second.SubplotNames[1] = QStringLiteral("War");
     m_roster.append(second);
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
     GuiDriver::clickRow(roster(), 1);
     showSubplotsTab();
 }

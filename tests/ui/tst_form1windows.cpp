@@ -53,9 +53,8 @@ void TestForm1Windows::init()
 {
     m_roster.removeAll();
     m_dialogs.clear();
-    m_window = std::make_unique<Form1>(m_roster, m_dialogs);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
 }
 
 void TestForm1Windows::cleanup()
