@@ -10,6 +10,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
+    QApplication::setOrganizationName(QStringLiteral("Kestrin"));
     QApplication::setApplicationName(QStringLiteral("Kestrin"));
     // The desktop entry kestrin.desktop names the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
@@ -18,5 +19,6 @@ int main(int argc, char *argv[])
     QtDialogs dialogs;
     Form1 window(roster, dialogs);
     window.show();
+    window.restoreAfterCrash();
     return app.exec();
 }

@@ -5,6 +5,8 @@
 #include <QImageReader>
 #include <QMessageBox>
 
+#include <memory>
+
 std::optional<QImage> readPictureFile(const QString &path)
 {
     if (path.isEmpty())
@@ -20,6 +22,7 @@ std::optional<QImage> readPictureFile(const QString &path)
 MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, MessageButtons buttons,
                                      const QString &title)
 {
+    const OpenQuestion open(*this);
     QMessageBox box(parent);
     box.setWindowTitle(title.isEmpty() ? QStringLiteral("Kestrin") : title);
     box.setText(text);
@@ -30,9 +33,14 @@ MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, Messa
         return MessageAnswer::Ok;
     }
     box.setIcon(QMessageBox::Question);
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     box.setDefaultButton(QMessageBox::Yes);
-    box.setEscapeButton(QMessageBox::Cancel);
     switch (box.exec()) {
     case QMessageBox::Yes: return MessageAnswer::Yes;
     case QMessageBox::No: return MessageAnswer::No;
@@ -40,21 +48,57 @@ MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, Messa
     }
 }
 
+namespace {
+
+// An open dialog takes a typed name as it stands when that file exists
+// ("AutoSaveFiles"), and otherwise tries it with the default suffix
+// ("party" for "party.txt").
+class OpenFileDialog : public QFileDialog
+{
+public:
+    OpenFileDialog(QWidget *parent, const QString &directory, const QString &suffix)
+        : QFileDialog(parent, QString(), directory), m_suffix(suffix)
+    {
+    }
+
+    void accept() override
+    {
+        const QStringList typed = selectedFiles();
+        if (typed.size() == 1 && !m_suffix.isEmpty() && !QFileInfo::exists(typed.constFirst())) {
+            const QString withSuffix = typed.constFirst() + u'.' + m_suffix;
+            if (QFileInfo::exists(withSuffix))
+                selectFile(withSuffix);
+        }
+        QFileDialog::accept();
+    }
+
+private:
+    QString m_suffix;
+};
+
+} // namespace
+
 std::optional<QString> QtDialogs::chooseFile(QWidget *parent, const FileRequest &request)
 {
-    QFileDialog dialog(parent);
+    const OpenQuestion open(*this);
     const bool saving = request.mode == FileRequest::Mode::Save;
-    dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setWindowTitle(saving ? QObject::tr("Save") : QObject::tr("Open"));
+    std::unique_ptr<QFileDialog> dialog;
+    if (saving) {
+        dialog = std::make_unique<QFileDialog>(parent, QString(), request.directory);
+        dialog->setDefaultSuffix(request.defaultSuffix);
+    } else {
+        dialog = std::make_unique<OpenFileDialog>(parent, request.directory, request.defaultSuffix);
+    }
+    dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog->setWindowTitle(saving ? QObject::tr("Save") : QObject::tr("Open"));
     if (!request.filter.isEmpty())
-        dialog.setNameFilter(request.filter);
-    dialog.setDefaultSuffix(request.defaultSuffix);
+        dialog->setNameFilter(request.filter);
     if (!request.fileName.isEmpty())
-        dialog.selectFile(request.fileName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(request.fileName);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 std::optional<QImage> QtDialogs::loadPicture(const QString &path)

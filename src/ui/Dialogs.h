@@ -7,7 +7,7 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 
 // The button the user pressed; the numbers are the classic message-box codes.
 enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };
@@ -20,6 +20,7 @@ struct FileRequest
     QString fileName;      // proposed name; may be empty
     QString filter;        // Qt's form: "Text files (*.txt)"; empty for all files
     QString defaultSuffix; // "txt", appended to a typed name without one
+    QString directory;     // where the dialog starts; empty for the current folder
 };
 
 // Every modal question the program asks, and picture loading, go through
@@ -41,6 +42,26 @@ public:
     // The picture at a path: the empty path gives an empty image; a missing
     // file or one that is not a picture gives no value.
     virtual std::optional<QImage> loadPicture(const QString &path) = 0;
+
+    // True while a message box or file dialog waits for the user.
+    bool isAsking() const { return m_openQuestions > 0; }
+
+protected:
+    // Counts a question as open for as long as it lives.
+    class OpenQuestion
+    {
+    public:
+        explicit OpenQuestion(Dialogs &dialogs) : m_dialogs(dialogs) { ++m_dialogs.m_openQuestions; }
+        ~OpenQuestion() { --m_dialogs.m_openQuestions; }
+        OpenQuestion(const OpenQuestion &) = delete;
+        OpenQuestion &operator=(const OpenQuestion &) = delete;
+
+    private:
+        Dialogs &m_dialogs;
+    };
+
+private:
+    int m_openQuestions = 0;
 };
 
 // Reads a picture file the way every Dialogs implementation does.

@@ -1,16 +1,13 @@
 #include "ui/FileCommands.h"
 
 #include "model/Roster.h"
-#include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
 #include "ui/Form1.h"
+#include "ui/RosterDocument.h"
 
 #include <QAction>
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 
 namespace {
 
@@ -19,29 +16,31 @@ const QString SaveSetFilter = QStringLiteral("Text files (*.txt)|*.txt");
 
 } // namespace
 
-FileCommands::FileCommands(Form1 &window, QAction *mnuClose, QAction *mnuAppend)
+FileCommands::FileCommands(Form1 &window, RosterDocument &document, QAction *mnuClose, QAction *mnuAppend)
     : QObject(&window)
     , m_window(window)
+    , m_document(document)
     , m_mnuClose(mnuClose)
     , m_mnuAppend(mnuAppend)
-    , m_autoSavePath(defaultAutoSavePath())
 {
 }
 
-QString FileCommands::defaultAutoSavePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-           + QStringLiteral("/AutoSaveFiles");
-}
-
-void FileCommands::Open()
+QString FileCommands::chooseSaveSetToRead()
 {
     FileDialog &dialog = m_window.CommonDialog1();
+    dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
     dialog.setFilter(SaveSetFilter);
     dialog.setFileName(QString());
     dialog.ShowOpen();
-    const QString path = dialog.FileName();
+    return dialog.FileName();
+}
+
+void FileCommands::Open()
+{
+    if (!mayDropChanges())
+        return;
+    const QString path = chooseSaveSetToRead();
     if (path.isEmpty())
         return;
 
@@ -56,15 +55,30 @@ void FileCommands::Open()
     }
 
     LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
-    m_window.endChangeMode();
-    m_window.CloseRoster();
-    Roster &roster = m_window.roster();
-    for (CharacterRecord &character : loaded.characters)
-        roster.append(std::move(character));
+    load(loaded, QStringLiteral("Open"));
+    m_document.opened(path);
+    if (loaded.detailsProblem)
+        m_window.dialogs().showMessage(&m_window, *loaded.detailsProblem);
+}
+
+void FileCommands::restore(LoadedSaveSet restored)
+{
+    load(restored, QStringLiteral("Restore"));
+    m_document.restored();
+}
+
+void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
+{
+    m_document.edit(stepName, [&](Roster &roster) {
+        m_window.endChangeMode();
+        m_window.CloseRoster();
+        for (CharacterRecord &character : loaded.characters)
+            roster.append(std::move(character));
+    });
     m_window.UpdateList();
     // The list shows its first row selected: the window shows that
     // character, not one of the roster just closed.
-    if (roster.isEmpty()) {
+    if (m_document.roster().isEmpty()) {
         m_window.setCurrentIndex(0);
         m_window.ShowSubplots();
     } else {
@@ -73,21 +87,15 @@ void FileCommands::Open()
     m_window.setFileIsOpen(true);
     m_mnuClose->setEnabled(true);
     m_mnuAppend->setEnabled(true);
-    if (loaded.detailsProblem)
-        m_window.dialogs().showMessage(&m_window, *loaded.detailsProblem);
 }
 
 void FileCommands::Append()
 {
-    FileDialog &dialog = m_window.CommonDialog1();
-    dialog.setFileName(QString());
-    dialog.ShowOpen();
-    const QString path = dialog.FileName();
+    const QString path = chooseSaveSetToRead();
     if (path.isEmpty())
         return;
 
-    Roster &roster = m_window.roster();
-    AppendResult result = readForAppend(path, roster.RosterCount());
+    AppendResult result = readForAppend(path, m_document.roster().RosterCount());
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_window.dialogs().showMessage(&m_window, SaveSetFormat::wrongHeaderMessage());
         return;
@@ -99,8 +107,10 @@ void FileCommands::Append()
 
     m_window.endChangeMode();
     m_window.ClearList();
-    for (CharacterRecord &character : std::get<QList<CharacterRecord>>(result))
-        roster.append(std::move(character));
+    m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
+        for (CharacterRecord &character : std::get<QList<CharacterRecord>>(result))
+            roster.append(std::move(character));
+    });
     m_window.UpdateList();
     m_window.highlightSelectedRow();
 }
@@ -109,38 +119,51 @@ bool FileCommands::Save()
 {
     m_window.storeBio();
     FileDialog &dialog = m_window.CommonDialog1();
+    dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
+    dialog.setFilter(SaveSetFilter);
     dialog.setFileName(QString());
     dialog.ShowSave();
     const QString path = dialog.FileName();
     if (path.isEmpty())
         return false;
-    if (const std::optional<FileError> error = SaveTheFile(m_window.roster(), path)) {
+    if (const std::optional<FileError> error = SaveTheFile(m_document.roster(), path)) {
         m_window.dialogs().showMessage(&m_window, SaveSetFormat::saveErrorMessage(*error));
         return false;
     }
+    m_document.saved(path);
     return true;
 }
 
 void FileCommands::Close()
 {
-    m_window.endChangeMode();
-    m_window.CloseRoster();
+    if (!mayDropChanges())
+        return;
+    m_document.edit(QStringLiteral("Close"), [this](Roster &) {
+        m_window.endChangeMode();
+        m_window.CloseRoster();
+    });
+    m_document.forgetFile();
     m_mnuClose->setEnabled(false);
     m_mnuAppend->setEnabled(false);
 }
 
-void FileCommands::autoSave()
+bool FileCommands::mayDropChanges()
 {
-    const Roster &roster = m_window.roster();
-    if (roster.isEmpty())
-        return;
-    // A new user has no data folder yet.
-    QDir().mkpath(QFileInfo(m_autoSavePath).absolutePath());
-    const std::optional<FileError> error = SaveTheFile(roster, m_autoSavePath);
-    if (!error || m_autoSaveFailureShown)
-        return;
-    m_autoSaveFailureShown = true;
-    m_window.dialogs().showMessage(&m_window, SaveSetFormat::saveErrorMessage(*error));
-    m_autoSaveFailureShown = false;
+    // The Bio box may hold an edit not yet stored.
+    m_window.storeBio();
+    return !m_document.hasUnsavedChanges() || askToSave();
+}
+
+bool FileCommands::mayQuit()
+{
+    return askToSave();
+}
+
+// A save that was cancelled or failed keeps what was not saved.
+bool FileCommands::askToSave()
+{
+    const MessageAnswer answer = m_window.dialogs().showMessage(
+        &m_window, QStringLiteral("Do you want to save?"), MessageButtons::YesNoCancel, QStringLiteral("Save"));
+    return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && Save());
 }

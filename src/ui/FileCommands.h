@@ -1,49 +1,58 @@
 #pragma once
 
+#include "persistence/SaveSetReader.h"
+
 #include <QObject>
 #include <QString>
 
 class Form1;
 class QAction;
+class RosterDocument;
 
-// The File menu's commands and the auto-save: moving the roster between the
-// main window and save sets. Messages and dialogs go through the window's
-// dialogs and its shared file dialog.
+// The File menu's commands: moving the roster between the main window and
+// save sets. Messages and dialogs go through the window's dialogs and its
+// shared file dialog; every change of the roster goes through the document.
 class FileCommands : public QObject
 {
     Q_OBJECT
 
 public:
     // mnuClose and mnuAppend are enabled by Open and disabled by Close.
-    FileCommands(Form1 &window, QAction *mnuClose, QAction *mnuAppend);
+    FileCommands(Form1 &window, RosterDocument &document, QAction *mnuClose, QAction *mnuAppend);
 
-    // Where the auto-save set goes: the roster file of the set, with ".dat"
-    // and ".apf" beside it. By default AutoSaveFiles in the per-user data
-    // folder.
-    QString autoSavePath() const { return m_autoSavePath; }
-    void setAutoSavePath(const QString &path) { m_autoSavePath = path; }
-    static QString defaultAutoSavePath();
-
-    // Replaces the roster with a chosen save set. A roster file that cannot
-    // be read whole leaves the roster as it was.
+    // Replaces the roster with a chosen save set, after offering to save
+    // unsaved changes. A roster file that cannot be read whole leaves the
+    // roster as it was.
     void Open();
-    // Adds the characters of a chosen roster file after the roster's own.
+    // Adds the characters of a chosen save set after the roster's own.
     void Append();
     // Stores the Bio box, asks for a file name and writes the save set;
     // false when the user cancelled or the writing failed.
     bool Save();
-    // Drops the roster without asking.
+    // Drops the roster, after offering to save unsaved changes.
     void Close();
-    // One tick of the auto-save timer: writes the whole roster to the
-    // auto-save set, without a dialog, unless the roster is empty.
-    void autoSave();
+
+    // Asks "Do you want to save?" when the roster has unsaved changes; true
+    // when the command that asked may go on: the user said No, or Yes and the
+    // roster was saved.
+    bool mayDropChanges();
+    // The quit prompt's question, asked whatever the roster holds; true when
+    // the program may end.
+    bool mayQuit();
+
+    // Puts a roster brought back from an auto-save in place of the one shown,
+    // as unsaved changes with no file.
+    void restore(LoadedSaveSet restored);
 
 private:
+    // Shows the save-set dialog for opening; the chosen path, or empty.
+    QString chooseSaveSetToRead();
+    // Replaces the roster with loaded characters and selects the first.
+    void load(LoadedSaveSet &loaded, const QString &stepName);
+    bool askToSave();
+
     Form1 &m_window;
+    RosterDocument &m_document;
     QAction *m_mnuClose;
     QAction *m_mnuAppend;
-    QString m_autoSavePath;
-    // A failing auto-save is reported once while its message is open, however
-    // many ticks arrive meanwhile.
-    bool m_autoSaveFailureShown = false;
 };

@@ -49,6 +49,9 @@ void FileDialog::show(bool saving)
     request.fileName = m_fileName;
     request.filter = qtNameFilter(m_filter);
     request.defaultSuffix = qtDefaultSuffix(m_defaultExt);
-    if (const std::optional<QString> chosen = m_dialogs.chooseFile(m_parent, request))
+    request.directory = StartFolders::folder(m_kind);
+    if (const std::optional<QString> chosen = m_dialogs.chooseFile(m_parent, request)) {
         m_fileName = *chosen;
+        StartFolders::remember(m_kind, *chosen);
+    }
 }

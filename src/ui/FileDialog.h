@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/StartFolders.h"
+
 #include <QString>
 
 class Dialogs;
@@ -22,6 +24,9 @@ public:
     void setFilter(const QString &filter) { m_filter = filter; }
     QString FileName() const { return m_fileName; }
     void setFileName(const QString &fileName) { m_fileName = fileName; }
+    // The kind of file asked for: the dialog starts in the folder last used
+    // for that kind.
+    void setKind(StartFolders::Kind kind) { m_kind = kind; }
 
     void ShowOpen();
     void ShowSave();
@@ -34,6 +39,7 @@ private:
     QString m_defaultExt;
     QString m_filter;
     QString m_fileName;
+    StartFolders::Kind m_kind = StartFolders::Kind::SaveSets;
 };
 
 // "Text files (*.txt)|*.txt|All files|*.*" in Qt's form:

@@ -2,7 +2,9 @@
 
 #include "model/Conversions.h"
 #include "model/Roster.h"
+#include "ui/AutoSaver.h"
 #include "ui/Dialogs.h"
+#include "ui/DocumentTitle.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/Form2.h"
@@ -10,6 +12,8 @@
 #include "ui/Form4.h"
 #include "ui/ListView.h"
 #include "ui/ProgramIcon.h"
+#include "ui/RosterDocument.h"
+#include "ui/SessionEndGuard.h"
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
@@ -117,13 +121,17 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
       m_roster(roster),
       m_dialogs(dialogs),
       m_commonDialog(std::make_unique<FileDialog>(dialogs, this)),
-      m_timer1(new QTimer(this))
+      m_timer1(new QTimer(this)),
+      m_document(new RosterDocument(roster, this))
 {
     ui->setupUi(this);
     setWindowIcon(programIcon());
     for (QLineEdit *box : mainEntryBoxes() + powerEntryBoxes())
         m_typingLimits.insert(box, box->maxLength());
-    m_files = new FileCommands(*this, ui->mnuClose, ui->mnuAppend);
+    m_files = new FileCommands(*this, *m_document, ui->mnuClose, ui->mnuAppend);
+    m_autoSaver = new AutoSaver(*m_document, dialogs, this);
+    new SessionEndGuard(*m_files, *m_autoSaver, this);
+    new DocumentTitle(*m_document, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
@@ -169,7 +177,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(AutoSaveIntervalMs);
-    connect(m_timer1, &QTimer::timeout, m_files, &FileCommands::autoSave);
+    connect(m_timer1, &QTimer::timeout, m_autoSaver, &AutoSaver::autoSave);
 
     // Start-up state.
     m_currentIndex = -1;
@@ -305,7 +313,8 @@ void Form1::ClearSubplotList()
 void Form1::RemoveCharacter(int index)
 {
     m_rankList->removeItem(index + 1);
-    m_roster.RemoveCharacter(index);
+    m_document->edit(QStringLiteral("Delete %1").arg(m_roster.at(index).Name),
+                     [index](Roster &roster) { roster.RemoveCharacter(index); });
 }
 
 void Form1::CloseRoster()
@@ -350,8 +359,12 @@ void Form1::showBioOf(int slot)
 // never gives a character another one's bio.
 void Form1::storeBio()
 {
-    if (m_roster.isUsedSlot(m_bioSlot))
-        m_roster.at(m_bioSlot).BioText = bioText();
+    if (!m_roster.isUsedSlot(m_bioSlot))
+        return;
+    const QString bio = bioText();
+    const int slot = m_bioSlot;
+    m_document->edit(QStringLiteral("Bio of %1").arg(m_roster.at(slot).Name),
+                     [slot, &bio](Roster &roster) { roster.at(slot).BioText = bio; });
 }
 
 void Form1::highlightSelectedRow()
@@ -504,7 +517,9 @@ void Form1::addCharacter(const WholeNumbers &numbers)
     // one (after "Add new Character"); another character's bio stays theirs.
     if (m_bioSlot < 0)
         character.BioText = bioText();
-    const int slot = m_roster.append(std::move(character));
+    const QString step = QStringLiteral("Add %1").arg(character.Name);
+    int slot = -1;
+    m_document->edit(step, [&](Roster &roster) { slot = roster.append(std::move(character)); });
     addRosterRow(slot);
     showBioOf(-1);
     LockEntryFields();
@@ -520,7 +535,9 @@ void Form1::changeCharacter(const WholeNumbers &numbers)
     if (selected) {
         CharacterRecord character = m_roster.at(m_currentIndex);
         writeEntryFields(character, numbers);
-        m_roster.replace(m_currentIndex, std::move(character));
+        const int slot = m_currentIndex;
+        m_document->edit(QStringLiteral("Change %1").arg(character.Name),
+                         [&](Roster &roster) { roster.replace(slot, std::move(character)); });
     }
     ui->btnAdd->setText(AddCaption);
     if (selected)
@@ -629,7 +646,8 @@ void Form1::onColumnClicked(const QString &key)
     endChangeMode();
     for (const SortColumn &column : SortColumns) {
         if (column.key == key) {
-            sortRoster(m_roster, column.sort);
+            m_document->edit(QStringLiteral("Sort by %1").arg(m_rankList->columnCaption(key).remove(SortMark)),
+                             [&column](Roster &roster) { sortRoster(roster, column.sort); });
             m_sortedBy = column.sort;
             break;
         }
@@ -646,8 +664,11 @@ void Form1::onColumnClicked(const QString &key)
 void Form1::setImageFileCaption(const QString &path)
 {
     ui->lblImageFile->setText(path);
-    if (hasSelectedCharacter())
-        m_roster.at(m_currentIndex).ImageFile = path;
+    if (!hasSelectedCharacter())
+        return;
+    const int slot = m_currentIndex;
+    m_document->edit(QStringLiteral("Picture of %1").arg(m_roster.at(slot).Name),
+                     [slot, &path](Roster &roster) { roster.at(slot).ImageFile = path; });
 }
 
 void Form1::onBioClicked()
@@ -688,11 +709,15 @@ void Form1::onAddMusicClicked()
         m_dialogs.showMessage(this, QStringLiteral("Please select an Amberite to associate with the music."));
         return;
     }
+    m_commonDialog->setKind(StartFolders::Kind::Music);
     m_commonDialog->setDefaultExt(MusicExtension);
     m_commonDialog->setFilter(MusicFilter);
     m_commonDialog->setFileName(QString());
     m_commonDialog->ShowOpen();
-    m_roster.at(m_currentIndex).MusicFile = m_commonDialog->FileName();
+    const QString music = m_commonDialog->FileName();
+    const int slot = m_currentIndex;
+    m_document->edit(QStringLiteral("Music of %1").arg(m_roster.at(slot).Name),
+                     [slot, &music](Roster &roster) { roster.at(slot).MusicFile = music; });
 }
 
 void Form1::onShowRankingsClicked()
@@ -711,13 +736,17 @@ void Form1::onAboutClicked()
     showInFront(m_about);
 }
 
+void Form1::restoreAfterCrash()
+{
+    if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
+        m_files->restore(std::move(*restored));
+}
+
 void Form1::closeEvent(QCloseEvent *event)
 {
-    const MessageAnswer answer = m_dialogs.showMessage(this, QStringLiteral("Do you want to save?"),
-                                                       MessageButtons::YesNoCancel, QStringLiteral("Save"));
     // A save that was cancelled or failed keeps the window, and the roster
     // that was not saved.
-    if (answer == MessageAnswer::Cancel || (answer == MessageAnswer::Yes && !m_files->Save())) {
+    if (!m_files->mayQuit()) {
         event->ignore();
         return;
     }

@@ -11,6 +11,7 @@
 #include <optional>
 
 struct CharacterRecord;
+class AutoSaver;
 class Dialogs;
 class FileCommands;
 class FileDialog;
@@ -22,6 +23,7 @@ class QImage;
 class QLineEdit;
 class QTimer;
 class Roster;
+class RosterDocument;
 class SubplotsTab;
 class TabControl;
 class frmAbout;
@@ -110,8 +112,16 @@ public:
     FileDialog &CommonDialog1() { return *m_commonDialog; }
     Roster &roster() { return m_roster; }
     Dialogs &dialogs() { return m_dialogs; }
-    // Open, Save, Append, Close and the auto-save that Timer1 ticks.
+    // Open, Save, Append and Close.
     FileCommands &fileCommands() { return *m_files; }
+    // The auto-save that Timer1 ticks.
+    AutoSaver &autoSaver() { return *m_autoSaver; }
+    // Every change of the roster goes through the document.
+    RosterDocument &document() { return *m_document; }
+
+    // Offers the roster that a copy of Kestrin left in its auto-save set
+    // when it crashed.
+    void restoreAfterCrash();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -170,7 +180,9 @@ private:
     ListView *m_rankList;
     SubplotsTab *m_subplots;
     QTimer *m_timer1;
+    RosterDocument *m_document;
     FileCommands *m_files;
+    AutoSaver *m_autoSaver;
     // The windows that exist at most once each and close with this one.
     QPointer<Form4> m_rankings;
     QPointer<Form2> m_addPicture;

@@ -2,6 +2,7 @@
 #include "ui_Form2.h"
 
 #include "ui/Dialogs.h"
+#include "ui/StartFolders.h"
 
 #include <QPixmap>
 
@@ -33,9 +34,11 @@ void Form2::btnOpen_Click()
     request.mode = FileRequest::Mode::Open;
     request.fileName = m_fileName;
     request.filter = PictureFilter;
+    request.directory = StartFolders::folder(StartFolders::Kind::Pictures);
     const std::optional<QString> chosen = m_dialogs.chooseFile(this, request);
     if (!chosen)
         return; // the earlier choice and its preview stay
+    StartFolders::remember(StartFolders::Kind::Pictures, *chosen);
 
     const std::optional<QImage> picture = m_dialogs.loadPicture(*chosen);
     if (!picture) {

@@ -43,6 +43,7 @@ void ScriptedDialogs::clear()
 MessageAnswer ScriptedDialogs::showMessage(QWidget *, const QString &text, MessageButtons buttons,
                                            const QString &title)
 {
+    const OpenQuestion open(*this);
     m_messages.append({text, title.isEmpty() ? QStringLiteral("Kestrin") : title, buttons});
     if (m_whileMessageOpen)
         std::exchange(m_whileMessageOpen, nullptr)();
@@ -57,6 +58,7 @@ MessageAnswer ScriptedDialogs::showMessage(QWidget *, const QString &text, Messa
 
 std::optional<QString> ScriptedDialogs::chooseFile(QWidget *, const FileRequest &request)
 {
+    const OpenQuestion open(*this);
     m_fileQuestions.append({request});
     if (m_answers.isEmpty() || !std::holds_alternative<FileAnswer>(m_answers.head())) {
         QTest::qFail("Unexpected file dialog", __FILE__, __LINE__);

@@ -332,10 +332,10 @@ void TestForm1Details::addMusicStoresThePath()
     QCOMPARE(m_roster.at(1).MusicFile, song);
     QCOMPARE(m_roster.at(0).MusicFile, QString());
 
-    // The next Save meets the filter Add Music left.
+    // The next Save shows save sets again, not the music Add Music looked for.
     m_dialogs.cancelFile();
     trigger("mnuSave");
-    QCOMPARE(m_dialogs.fileQuestions().at(1).request.filter, QStringLiteral("MP3 Files (*.mp3)"));
+    QCOMPARE(m_dialogs.fileQuestions().at(1).request.filter, QStringLiteral("Text files (*.txt)"));
     QCOMPARE(m_dialogs.fileQuestions().at(1).request.defaultSuffix, QStringLiteral("txt"));
 }
 

@@ -2,9 +2,11 @@
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetReader.h"
+#include "ui/AutoSaver.h"
 #include "ui/FileCommands.h"
 #include "ui/Form1.h"
 #include "ui/MultiLineTextBox.h"
+#include "ui/RosterDocument.h"
 
 #include <QAction>
 #include <QDir>
@@ -108,7 +110,7 @@ void TestForm1Files::init()
     QVERIFY(m_dir->isValid());
     m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
     QVERIFY(m_window);
-    m_window->fileCommands().setAutoSavePath(path(QStringLiteral("auto/AutoSaveFiles")));
+    m_window->autoSaver().setFolder(path(QStringLiteral("auto")));
 }
 
 void TestForm1Files::cleanup()
@@ -155,6 +157,8 @@ void TestForm1Files::addTwo()
     m_roster.at(1).BioText = QStringLiteral("Bob's story");
     GuiDriver::clickRow(list(), 2);
     QCOMPARE(m_window->CurrentIndex(), 1);
+    // As if just saved: Open and Close go on without asking.
+    m_window->document().history().setClean();
 }
 
 int TestForm1Files::selectedRow() const
@@ -454,12 +458,12 @@ void TestForm1Files::autoSaveWritesTheSetOnATick()
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 60000);
 
-    const QString autoSave = m_window->fileCommands().autoSavePath();
-    m_window->fileCommands().autoSave();
+    const QString autoSave = m_window->autoSaver().path();
+    m_window->autoSaver().autoSave();
     QVERIFY(!QFile::exists(autoSave));
 
     addTwo();
-    m_window->fileCommands().autoSave();
+    m_window->autoSaver().autoSave();
     QCOMPARE(m_dialogs.fileQuestions().size(), 0);
     QCOMPARE(m_dialogs.messages().size(), 0);
     QVERIFY(QFile::exists(autoSave + QStringLiteral(".dat")));
@@ -470,7 +474,7 @@ void TestForm1Files::autoSaveWritesTheSetOnATick()
 
     // An emptied roster leaves the last set with characters in place.
     trigger("mnuClose");
-    m_window->fileCommands().autoSave();
+    m_window->autoSaver().autoSave();
     QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(autoSave)).characters.size(), 2);
 }
 
@@ -478,11 +482,11 @@ void TestForm1Files::autoSaveCreatesTheDataFolder()
 {
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir(dataFolder).removeRecursively());
-    QCOMPARE(FileCommands::defaultAutoSavePath(), dataFolder + QStringLiteral("/AutoSaveFiles"));
-    m_window->fileCommands().setAutoSavePath(FileCommands::defaultAutoSavePath());
+    QCOMPARE(AutoSaver::defaultFolder(), dataFolder);
+    m_window->autoSaver().setFolder(AutoSaver::defaultFolder());
 
     addTwo();
-    m_window->fileCommands().autoSave();
+    m_window->autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 0);
     QVERIFY(QFile::exists(dataFolder + QStringLiteral("/AutoSaveFiles")));
     QVERIFY(QDir(dataFolder).removeRecursively());
@@ -492,19 +496,19 @@ void TestForm1Files::autoSaveFailureIsShownOnceWhileOpen()
 {
     // A file stands where the folder would be created.
     write(QStringLiteral("blocked"), "not a folder");
-    m_window->fileCommands().setAutoSavePath(path(QStringLiteral("blocked/AutoSaveFiles")));
+    m_window->autoSaver().setFolder(path(QStringLiteral("blocked")));
     addTwo();
 
     m_dialogs.whileNextMessageOpen([this] {
-        m_window->fileCommands().autoSave();
-        m_window->fileCommands().autoSave();
+        m_window->autoSaver().autoSave();
+        m_window->autoSaver().autoSave();
     });
-    m_window->fileCommands().autoSave();
+    m_window->autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 1);
     QVERIFY(m_dialogs.messages().at(0).text.startsWith(QStringLiteral("Could not open selected file.  Error #")));
 
     // Once the message is closed, the next failing tick reports again.
-    m_window->fileCommands().autoSave();
+    m_window->autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 2);
 }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+class RosterDocument;
+
+// Keeps a window's title naming the document's file, with Qt's mark for
+// unsaved changes: "Kestrin" with no file, "party.txt[*] - Kestrin" with one.
+class DocumentTitle : public QObject
+{
+    Q_OBJECT
+
+public:
+    DocumentTitle(RosterDocument &document, QWidget *window);
+
+private:
+    void update();
+
+    RosterDocument &m_document;
+    QWidget *m_window;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QUndoStack>
+
+#include <functional>
+
+class Roster;
+
+// The roster as a document: every change of the roster goes through edit(),
+// which records it as one step of the history. The history's clean state is
+// "no unsaved changes"; the windows observe rosterChanged() instead of
+// knowing who changed what.
+class RosterDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit RosterDocument(Roster &roster, QObject *parent = nullptr);
+
+    const Roster &roster() const { return m_roster; }
+
+    // Runs change on the roster as one step named text ("Delete Mira"). A
+    // change that leaves the roster as it was is not recorded; a change made
+    // inside another belongs to the outer one.
+    void edit(const QString &text, const std::function<void(Roster &)> &change);
+
+    QUndoStack &history() { return m_history; }
+    bool hasUnsavedChanges() const { return !m_history.isClean(); }
+    // True when the roster changed since it was last written anywhere: saved,
+    // auto-saved or opened.
+    bool changedSinceWritten() const { return m_revision != m_writtenRevision; }
+
+    // The save set the roster came from or went to last; empty for none.
+    QString filePath() const { return m_filePath; }
+
+    // The roster was just read from path: a new history without changes.
+    void opened(const QString &path);
+    // The roster was just written to path by the user.
+    void saved(const QString &path);
+    // The roster was just written to the auto-save set; the file and the
+    // unsaved changes stay.
+    void autoSaved();
+    // The roster was brought back from an auto-save: a new history, no
+    // file, and all of it unsaved.
+    void restored();
+    // The roster no longer belongs to any file.
+    void forgetFile();
+
+signals:
+    void rosterChanged();
+    void unsavedChangesChanged(bool unsaved);
+    void filePathChanged(const QString &path);
+
+private:
+    class Step;
+
+    void setFilePath(const QString &path);
+    void noteChange();
+
+    Roster &m_roster;
+    QUndoStack m_history;
+    QString m_filePath;
+    int m_editDepth = 0;
+    quint64 m_revision = 0;
+    quint64 m_writtenRevision = 0;
+};
