@@ -143,7 +143,7 @@ void FileCommands::Close()
         m_window.endChangeMode();
         m_window.CloseRoster();
     });
-    m_document.forgetFile();
+    m_document.closed();
     m_mnuClose->setEnabled(false);
     m_mnuAppend->setEnabled(false);
 }

@@ -123,8 +123,9 @@ void RosterDocument::restored()
     setFilePath(QString());
 }
 
-void RosterDocument::forgetFile()
+void RosterDocument::closed()
 {
+    m_history.setClean();
     setFilePath(QString());
 }
 

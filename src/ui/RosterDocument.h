@@ -45,8 +45,8 @@ public:
     // The roster was brought back from an auto-save: a new history, no
     // file, and all of it unsaved.
     void restored();
-    // The roster no longer belongs to any file.
-    void forgetFile();
+    // The roster was just closed: no file, and nothing left to save.
+    void closed();
 
 signals:
     void rosterChanged();
