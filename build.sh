@@ -1,25 +1,66 @@
 #!/usr/bin/env bash
 # Sets up, builds and then runs Kestrin or its tests on Debian 12.
-#   ./build.sh run    install what is missing, build, start Kestrin
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh run              install what is missing, build, start Kestrin
+#   ./build.sh test             install what is missing, build, run every test
+#   ./build.sh install PKG...   install those of the Debian packages that are missing
 # Safe to repeat: packages already installed are left alone and the build
-# is incremental.
+# is incremental. While another package manager runs (the automatic upgrades
+# of a freshly booted machine), it waits for it instead of failing.
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${KESTRIN_BUILD_DIR:-$here/build}"
 
-# Build tools and libraries, then what the program needs at run time: the
-# xcb and offscreen platforms, the SVG icon plugin and the GStreamer plugins
-# without which Qt Multimedia plays nothing.
-packages=(
+# Debian packages, one list per purpose.
+# Building: the compiler, CMake, Ninja, the Qt development packages.
+build_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     libbenchmark-dev
+)
+# Running: the xcb and offscreen platforms, the SVG icon plugin and the
+# GStreamer plugins without which Qt Multimedia plays nothing.
+run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )
+# Testing: the tests also read numbers under a locale whose decimal mark is
+# a comma.
+test_packages=(
+    locales
+)
+
+# How long to wait for another package manager, in seconds.
+lock_wait=600
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+apt_get() {
+    as_root env DEBIAN_FRONTEND=noninteractive \
+        apt-get -o DPkg::Lock::Timeout="$lock_wait" "$@"
+}
+
+# apt-get waits for dpkg's lock but not for the lock on the package lists
+# that another update holds, so the update is tried again while that lasts.
+update_package_lists() {
+    local errors waited=0
+    errors="$(mktemp)"
+    until apt_get update -q 2>"$errors"; do
+        if ! grep -q "Could not get lock" "$errors" || [ "$waited" -ge "$lock_wait" ]; then
+            cat "$errors" >&2
+            rm -f "$errors"
+            return 1
+        fi
+        echo "Waiting for another package manager to finish updating the package lists"
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$errors" >&2
+    rm -f "$errors"
+}
 
 install_missing() {
     local missing=()
@@ -29,10 +70,14 @@ install_missing() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -q
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+    update_package_lists
+    apt_get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+ensure_test_locale() {
+    grep -qix 'de_DE\.utf-\?8' <<<"$(locale -a)" && return 0
+    echo "Generating the de_DE.UTF-8 locale"
+    as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
 build() {
@@ -42,17 +87,23 @@ build() {
 
 case "${1:-}" in
 run)
-    install_missing "${packages[@]}"
+    install_missing "${build_packages[@]}" "${run_packages[@]}"
     build
     exec "$build_dir/src/app/kestrin"
     ;;
 test)
-    install_missing "${packages[@]}"
+    install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
+    ensure_test_locale
     build
     ctest --test-dir "$build_dir" --output-on-failure
     ;;
+install)
+    shift
+    [ $# -gt 0 ] || { echo "usage: $0 install PKG..." >&2; exit 2; }
+    install_missing "$@"
+    ;;
 *)
-    echo "usage: $0 run|test" >&2
+    echo "usage: $0 run|test|install PKG..." >&2
     exit 2
     ;;
 esac

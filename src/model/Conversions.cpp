@@ -1,8 +1,9 @@
 #include "model/Conversions.h"
 
+#include <QLocale>
+
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace Conversions {
@@ -29,13 +30,13 @@ double roundHalfToEven(double value)
     return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
 }
 
-// Parses the ASCII text of a decimal number with the C library, which
-// neither depends on the locale nor rounds differently from one build to the
-// next.
+// Parses the text of a decimal number with a point, whatever the user's
+// locale: strtod would follow the C locale that QApplication takes from the
+// environment and stop "3.5" at the point where the decimal mark is a comma.
+// Too large a number reads as an infinity, too small a one as zero.
 double parseDecimal(const QString &number)
 {
-    const QByteArray ascii = number.toLatin1();
-    return std::strtod(ascii.constData(), nullptr);
+    return QLocale::c().toDouble(number);
 }
 
 // Where a decimal number that starts at `pos` ends: an optional sign,

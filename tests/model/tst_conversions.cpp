@@ -2,6 +2,9 @@
 
 #include <QTest>
 
+#include <clocale>
+#include <limits>
+
 using namespace Conversions;
 
 class TestConversions : public QObject
@@ -47,6 +50,7 @@ void TestConversions::wholeTextInteger_data()
     QTest::newRow("leading point") << ".6" << true << 1;
     QTest::newRow("exponent") << "1e2" << true << 100;
     QTest::newRow("signed exponent") << "25E-1" << true << 2;
+    QTest::newRow("exponent after a fraction") << "2.5e1" << true << 25;
     QTest::newRow("largest") << "32767" << true << 32767;
     QTest::newRow("smallest") << "-32768" << true << -32768;
     QTest::newRow("rounds into range") << "32767.4" << true << 32767;
@@ -194,6 +198,10 @@ void TestConversions::leadingNumberValue_data()
     QTest::newRow("inner blank") << "1 2" << 12.0;
     QTest::newRow("tab and line feed") << "\t1\n2" << 12.0;
     QTest::newRow("fraction") << "12.5" << 12.5;
+    QTest::newRow("fraction above a half") << "12.7" << 12.7;
+    QTest::newRow("exponent after a fraction") << "2.5e1" << 25.0;
+    QTest::newRow("beyond a double") << "1e400" << std::numeric_limits<double>::infinity();
+    QTest::newRow("below a double") << "1e-400" << 0.0;
     QTest::newRow("second point stops") << "1.2.3" << 1.2;
     QTest::newRow("exponent") << "1e2" << 100.0;
     QTest::newRow("dangling exponent") << "3e" << 3.0;
@@ -214,5 +222,42 @@ void TestConversions::leadingNumberValue()
     QCOMPARE(Conversions::leadingNumberValue(text), value);
 }
 
-QTEST_GUILESS_MAIN(TestConversions)
+// The same checks with the process locale set as QApplication sets it for a
+// German user, whose decimal mark is a comma: typed numbers still take a
+// point.
+class TestConversionsUnderDecimalComma : public TestConversions
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+private:
+    QByteArray m_previousLocale;
+};
+
+void TestConversionsUnderDecimalComma::initTestCase()
+{
+    m_previousLocale = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("The de_DE.UTF-8 locale is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8 "
+              "adds it), so the conversions were not checked under a decimal comma.");
+    QCOMPARE(QByteArray(std::localeconv()->decimal_point), QByteArray(","));
+}
+
+void TestConversionsUnderDecimalComma::cleanupTestCase()
+{
+    std::setlocale(LC_ALL, m_previousLocale.constData());
+}
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    TestConversions underTestLocale;
+    TestConversionsUnderDecimalComma underDecimalComma;
+    const int failures = QTest::qExec(&underTestLocale, argc, argv);
+    return failures + QTest::qExec(&underDecimalComma, argc, argv);
+}
+
 #include "tst_conversions.moc"

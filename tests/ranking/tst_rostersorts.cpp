@@ -1,7 +1,11 @@
 #include "model/Roster.h"
 #include "ranking/RosterSorts.h"
 
+#include <QScopeGuard>
 #include <QTest>
+
+#include <clocale>
+#include <string>
 
 namespace {
 
@@ -65,6 +69,7 @@ private slots:
     void attributeSorts();
     void attributeSortConvertsOnlyItsOwnAttribute();
     void noValueSortsAsZero();
+    void fractionsSortUnderDecimalCommaLocale();
     void sortByLuck();
     void sortsMoveWholeRecords();
     void sortRosterDispatches();
@@ -194,6 +199,21 @@ void TestRosterSorts::noValueSortsAsZero()
     SortByPsyche(roster);
     QCOMPARE(names(roster), QStringList({"c2", "c1", "c0"}));
     QVERIFY(!roster.at(1).Psyche.hasValue());
+}
+
+// QApplication sets the process locale from the user's environment; a German
+// user's decimal comma must not cut "12.7" down to 12.
+void TestRosterSorts::fractionsSortUnderDecimalCommaLocale()
+{
+    const std::string previousLocale = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        QSKIP("The de_DE.UTF-8 locale is not installed (localedef -i de_DE -f UTF-8 de_DE.UTF-8 "
+              "adds it), so the sorts were not checked under a decimal comma.");
+    const auto restoreLocale = qScopeGuard([&] { std::setlocale(LC_ALL, previousLocale.c_str()); });
+
+    Roster roster = rosterWith(&CharacterRecord::Psyche, {"12.2", "3", "12.7", "2.5e1"});
+    SortByPsyche(roster);
+    QCOMPARE(names(roster), QStringList({"c3", "c2", "c0", "c1"}));
 }
 
 void TestRosterSorts::sortByLuck()
