@@ -28,6 +28,10 @@ QString problemMessage(const QString &fileKind, const QString &path, const FileE
 
 SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
 {
+    // A save stopped halfway is finished first, so the files read are those
+    // of one save.
+    SaveSetFiles::finishInterruptedSave(
+        {path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)});
     auto bytes = SaveSetFiles::readWholeFile(path);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;
