@@ -97,12 +97,15 @@ void FileCommands::Append()
         return;
     }
 
+    LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
     m_window.endChangeMode();
     m_window.ClearList();
-    for (CharacterRecord &character : std::get<QList<CharacterRecord>>(result))
+    for (CharacterRecord &character : appended.characters)
         roster.append(std::move(character));
     m_window.UpdateList();
     m_window.highlightSelectedRow();
+    if (appended.detailsProblem)
+        m_window.dialogs().showMessage(&m_window, *appended.detailsProblem);
 }
 
 bool FileCommands::Save()

@@ -272,8 +272,8 @@ void TestCrashSafeSave::appendAndSaveFinishFirst()
 {
     copyFixture();
     const AppendResult appended = readForAppend(path(QStringLiteral("party.txt")), 0);
-    QVERIFY(std::holds_alternative<QList<CharacterRecord>>(appended));
-    QCOMPARE(std::get<QList<CharacterRecord>>(appended).value(0).Name, QStringLiteral("New"));
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(appended));
+    QCOMPARE(std::get<LoadedSaveSet>(appended).characters, QList<CharacterRecord>{newCharacter()});
     QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
 
     m_dir = std::make_unique<QTemporaryDir>();

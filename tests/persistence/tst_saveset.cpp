@@ -34,7 +34,7 @@ private slots:
     void openErrorMessage();
     void appendBound_data();
     void appendBound();
-    void appendTakesRosterFieldsOnly();
+    void appendTakesWholeCharacters();
     void companionFileProblems_data();
     void companionFileProblems();
     void companionFileProblemMessage();
@@ -225,11 +225,9 @@ void TestSaveSet::randomRostersComeBack()
     for (int i = 0; i < roster.RosterCount(); ++i)
         QCOMPARE(set.characters.at(i), roster.at(i));
 
-    const AppendResult appended = readForAppend(target, 0);
-    QVERIFY(std::holds_alternative<QList<CharacterRecord>>(appended));
-    const auto &characters = std::get<QList<CharacterRecord>>(appended);
-    for (int i = 0; i < roster.RosterCount(); ++i)
-        QCOMPARE(characters.at(i), rosterFieldsOnly(roster.at(i)));
+    const LoadedSaveSet appended = loaded(readForAppend(target, 0));
+    QCOMPARE(appended.detailsProblem, std::nullopt);
+    QCOMPARE(appended.characters, set.characters);
 }
 
 void TestSaveSet::textOutsideWindows1252IsSavedAsUtf8()
@@ -370,8 +368,9 @@ void TestSaveSet::appendBound()
     QCOMPARE(SaveTheFile(rosterOf(QList<CharacterRecord>(count, mira())), target), std::nullopt);
     const AppendResult result = readForAppend(target, firstSlot);
     if (fits) {
-        QVERIFY(std::holds_alternative<QList<CharacterRecord>>(result));
-        QCOMPARE(std::get<QList<CharacterRecord>>(result).size(), count);
+        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+        QCOMPARE(std::get<LoadedSaveSet>(result).characters, QList<CharacterRecord>(count, mira()));
+        QCOMPARE(std::get<LoadedSaveSet>(result).detailsProblem, std::nullopt);
     } else {
         QVERIFY(std::holds_alternative<FileError>(result));
         QCOMPARE(std::get<FileError>(result).description,
@@ -379,14 +378,22 @@ void TestSaveSet::appendBound()
     }
 }
 
-void TestSaveSet::appendTakesRosterFieldsOnly()
+void TestSaveSet::appendTakesWholeCharacters()
 {
+    // Moon stones, points in reserve, subplots and powers come along, so the
+    // next save keeps them.
+    CharacterRecord other = mira();
+    other.Name = QStringLiteral("Corin");
+    other.PointsInReserve = 4;
+    other.SubplotCount = 2;
+    other.SubplotNames[2] = QStringLiteral("Duel");
+    other.SubplotText[2] = QStringLiteral("At dawn");
+    other.Sorcery = -3;
     const QString target = path(QStringLiteral("mira.txt"));
-    QCOMPARE(SaveTheFile(rosterOf({mira(), mira()}), target), std::nullopt);
-    const AppendResult result = readForAppend(target, 5);
-    QVERIFY(std::holds_alternative<QList<CharacterRecord>>(result));
-    QCOMPARE(std::get<QList<CharacterRecord>>(result),
-             QList<CharacterRecord>({rosterFieldsOnly(mira()), rosterFieldsOnly(mira())}));
+    QCOMPARE(SaveTheFile(rosterOf({mira(), other}), target), std::nullopt);
+    const LoadedSaveSet set = loaded(readForAppend(target, 5));
+    QCOMPARE(set.characters, QList<CharacterRecord>({mira(), other}));
+    QCOMPARE(set.detailsProblem, std::nullopt);
 }
 
 void TestSaveSet::companionFileProblems_data()
@@ -452,6 +459,12 @@ void TestSaveSet::companionFileProblems()
     QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
     const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
     QCOMPARE(set.characters, QList<CharacterRecord>{expected});
+
+    // Append reads the same files the same way, whatever slot it fills from.
+    const AppendResult appended = readForAppend(target, 100);
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(appended));
+    QCOMPARE(std::get<LoadedSaveSet>(appended).characters, set.characters);
+    QCOMPARE(std::get<LoadedSaveSet>(appended).detailsProblem, set.detailsProblem);
 
     const QString problem = set.detailsProblem.value_or(QString());
     QCOMPARE(set.detailsProblem.has_value(), errors != QList<int>({0, 0}));
