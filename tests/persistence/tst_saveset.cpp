@@ -1,5 +1,6 @@
 #include "SaveSetSamples.h"
 
+#include "persistence/SaveSetFiles.h"
 #include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
 
@@ -38,6 +39,8 @@ private slots:
     void companionFileProblems_data();
     void companionFileProblems();
     void companionFileProblemMessage();
+    void sizeCap_data();
+    void sizeCap();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -124,6 +127,47 @@ CharacterRecord rosterFieldsOnly(const CharacterRecord &c)
     return fields;
 }
 
+// The characters of the twenty-subplots fixture: every subplot slot in use,
+// the last one spanning two lines, and a character after it.
+QList<CharacterRecord> twentySubplots()
+{
+    CharacterRecord plotter;
+    plotter.Name = QStringLiteral("Plotter");
+    plotter.Psyche = Attribute(QStringLiteral("Amber"));
+    plotter.Strength = Attribute(QStringLiteral("3"));
+    plotter.Endurance = Attribute(QStringLiteral("4"));
+    plotter.Warfare = Attribute(QStringLiteral("Human"));
+    plotter.Luck = 2;
+    plotter.BioText = QStringLiteral("Twenty threads");
+    plotter.MoonStones = 3;
+    plotter.PointsInReserve = -2;
+    plotter.SubplotCount = CharacterRecord::MaxSubplots;
+    for (int k = 1; k <= CharacterRecord::MaxSubplots; ++k) {
+        plotter.SubplotNames[k] = QStringLiteral("Plot %1").arg(k);
+        plotter.SubplotText[k] = QStringLiteral("Step %1").arg(k);
+    }
+    plotter.SubplotText[20] = QStringLiteral("Last one,\r\nat last");
+    plotter.Pattern = 1;
+    plotter.Logrus = 2;
+    plotter.Trump = 3;
+    plotter.ShapeShift = 4;
+    plotter.PowerWords = 5;
+    plotter.Sorcery = 6;
+    plotter.Conjuration = 7;
+
+    CharacterRecord next;
+    next.Name = QStringLiteral("Next");
+    next.Psyche = Attribute(QStringLiteral("1"));
+    next.Strength = Attribute(QStringLiteral("2"));
+    next.Endurance = Attribute(QStringLiteral("3"));
+    next.Warfare = Attribute(QStringLiteral("4"));
+    next.PointsInReserve = 1;
+    next.SubplotCount = 1;
+    next.SubplotNames[1] = QStringLiteral("Tail");
+    next.SubplotText[1] = QStringLiteral("Follows the twentieth");
+    return {plotter, next};
+}
+
 LoadedSaveSet loaded(const OpenResult &result)
 {
     if (const auto *set = std::get_if<LoadedSaveSet>(&result))
@@ -161,6 +205,7 @@ void TestSaveSet::writesFixtureBytes_data()
 
     QTest::newRow("worked example") << rosterOf({mira()}) << QStringLiteral("worked-example/mira.txt");
     QTest::newRow("empty roster") << Roster() << QStringLiteral("empty-roster/empty.txt");
+    QTest::newRow("twenty subplots") << rosterOf(twentySubplots()) << QStringLiteral("twenty-subplots/twenty.txt");
 }
 
 void TestSaveSet::writesFixtureBytes()
@@ -187,6 +232,7 @@ void TestSaveSet::readsFixture_data()
 
     QTest::newRow("worked example") << QStringLiteral("worked-example/mira.txt") << QList<CharacterRecord>{mira()};
     QTest::newRow("empty roster") << QStringLiteral("empty-roster/empty.txt") << QList<CharacterRecord>{};
+    QTest::newRow("twenty subplots") << QStringLiteral("twenty-subplots/twenty.txt") << twentySubplots();
 }
 
 void TestSaveSet::readsFixture()
@@ -489,6 +535,43 @@ void TestSaveSet::companionFileProblemMessage()
                             "Could not read all of the powers file \"%1.apf\". The file ended before all its "
                             "records were read. Powers not read from it are left empty.")
                  .arg(target));
+}
+
+void TestSaveSet::sizeCap_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: a special file that never ends
+    QTest::addColumn<bool>("read");
+
+    constexpr qint64 Cap = 64 * 1024 * 1024;
+    QCOMPARE(SaveSetFiles::MaxFileSize, Cap);
+    QTest::newRow("exactly the cap") << Cap << true;
+    QTest::newRow("one byte over the cap") << Cap + 1 << false;
+    QTest::newRow("endless special file") << qint64(-1) << false;
+}
+
+void TestSaveSet::sizeCap()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+
+    QString target = QStringLiteral("/dev/zero");
+    if (size >= 0) {
+        // A sparse file: its size costs no disk.
+        target = path(QStringLiteral("large.txt"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+    } else if (!QFile::exists(target)) {
+        QSKIP("Needs /dev/zero");
+    }
+
+    const auto bytes = SaveSetFiles::readWholeFile(target);
+    if (read) {
+        QVERIFY(std::holds_alternative<QByteArray>(bytes));
+        QCOMPARE(std::get<QByteArray>(bytes).size(), size);
+    } else {
+        QVERIFY(std::holds_alternative<FileError>(bytes));
+        QCOMPARE(std::get<FileError>(bytes), FileError::of(FileError::TooLarge));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSaveSet)
