@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -37,11 +38,25 @@ struct FileContent
     QByteArray bytes;
 };
 
-// Writes every file to a temporary file next to it and puts them in place
-// only once all of them were written whole. On failure no file has been
-// touched and no temporary file is left; only when the system refuses to
-// rename a finished temporary file can the files already put in place stay.
+// Replaces the files by new ones so that, whenever the process stops, the
+// next finishInterruptedSave leaves them all old or all new (SaveIntent tells
+// the names of the temporary files and the note):
+// 1. finishes an interrupted save of the same files (finishInterruptedSave);
+// 2. writes every new file to a temporary file beside it and syncs it to disk;
+// 3. writes and syncs the note that names them: from here on the save is
+//    decided;
+// 4. renames each temporary file over its file, syncs the folder and removes
+//    the note.
+// A failure before the note is written leaves every file as it was and no
+// temporary file. Should the system refuse a rename, the error is returned
+// and the next finishInterruptedSave puts the rest in place.
 std::optional<FileError> replaceFiles(const QList<FileContent> &files,
                                       const DeviceWriter &write = writeFully);
+
+// Finishes a save of these files (in the order given to replaceFiles) that
+// stopped after writing its whole note, then removes the temporary files of
+// every other save of them and the note. Anything the folder does not allow
+// is left for the next call.
+void finishInterruptedSave(const QStringList &paths);
 
 } // namespace SaveSetFiles

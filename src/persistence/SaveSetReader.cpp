@@ -28,17 +28,21 @@ QString problemMessage(const QString &fileKind, const QString &path, const FileE
 
 SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
 {
+    // A save stopped halfway is finished first, so the files read are those
+    // of one save.
+    SaveSetFiles::finishInterruptedSave(
+        {path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)});
     auto bytes = SaveSetFiles::readWholeFile(path);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;
     return SaveSetFormat::readRosterFile(TextEncoding::decode(std::get<QByteArray>(bytes)), firstSlot);
 }
 
-} // namespace
-
-OpenResult openSaveSet(const QString &path)
+// The roster file's characters for the slots from firstSlot on, completed
+// from the details and powers files.
+OpenResult readSaveSet(const QString &path, int firstSlot)
 {
-    auto roster = readRoster(path, 0);
+    auto roster = readRoster(path, firstSlot);
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(roster))
         return SaveSetFormat::WrongHeader{};
     if (const auto *error = std::get_if<FileError>(&roster))
@@ -61,7 +65,14 @@ OpenResult openSaveSet(const QString &path)
     return loaded;
 }
 
+} // namespace
+
+OpenResult openSaveSet(const QString &path)
+{
+    return readSaveSet(path, 0);
+}
+
 AppendResult readForAppend(const QString &path, int firstSlot)
 {
-    return readRoster(path, firstSlot);
+    return readSaveSet(path, firstSlot);
 }

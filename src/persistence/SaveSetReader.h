@@ -10,11 +10,11 @@
 #include <optional>
 #include <variant>
 
-// A save set read whole by Open: the characters, with their details and
-// powers as far as those files could be read. When either could not be read
-// whole, detailsProblem is the one message that tells the user which file
-// and why; the fields not read are left empty. A roster file without
-// characters needs neither file, so neither is read.
+// A save set read whole by Open or Append: the characters, with their
+// details and powers as far as those files could be read. When either could
+// not be read whole, detailsProblem is the one message that tells the user
+// which file and why; the fields not read are left empty. A roster file
+// without characters needs neither file, so neither is read.
 struct LoadedSaveSet
 {
     QList<CharacterRecord> characters;
@@ -31,10 +31,10 @@ using OpenResult = std::variant<SaveSetFormat::WrongHeader, FileError, LoadedSav
 // roster file fails.
 OpenResult openSaveSet(const QString &path);
 
-// WrongHeader: show SaveSetFormat::wrongHeaderMessage(). FileError: show its
-// description alone. The characters carry the roster file's fields only.
-using AppendResult = SaveSetFormat::RosterFileResult;
+// As OpenResult, except that a FileError is shown by its description alone.
+using AppendResult = OpenResult;
 
-// Reads the roster file at path for characters to place from firstSlot on
-// (the current RosterCount); more than the slots left is an error.
+// Reads the save set at path as openSaveSet does, for characters to place
+// from firstSlot on (the current RosterCount); more than the slots left is
+// an error.
 AppendResult readForAppend(const QString &path, int firstSlot);

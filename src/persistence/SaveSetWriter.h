@@ -25,8 +25,11 @@ struct SaveSetBytes
 SaveSetBytes encodeSaveSet(const SaveSetFormat::SaveSetTexts &texts);
 
 // Saves the used slots of the roster as the save set at path (the roster
-// file) with its details and powers files next to it. Either all three files
-// are replaced or, on failure, none is touched and the error says why; the
-// window shows SaveSetFormat::saveErrorMessage() of it.
+// file) with its details and powers files next to it, through
+// SaveSetFiles::replaceFiles: a save that fails before its note is written
+// touches none of the three files, and one stopped after that (the process
+// killed, a rename refused) is completed by the next open or save of the set,
+// so the set read is never made of two saves. The error says why a save
+// failed; the window shows SaveSetFormat::saveErrorMessage() of it.
 std::optional<FileError> SaveTheFile(const Roster &roster, const QString &path,
                                      const SaveSetFiles::DeviceWriter &write = SaveSetFiles::writeFully);

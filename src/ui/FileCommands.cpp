@@ -105,14 +105,17 @@ void FileCommands::Append()
         return;
     }
 
+    LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
     m_window.endChangeMode();
     m_window.ClearList();
     m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
-        for (CharacterRecord &character : std::get<QList<CharacterRecord>>(result))
+        for (CharacterRecord &character : appended.characters)
             roster.append(std::move(character));
     });
     m_window.UpdateList();
     m_window.highlightSelectedRow();
+    if (appended.detailsProblem)
+        m_window.dialogs().showMessage(&m_window, *appended.detailsProblem);
 }
 
 bool FileCommands::Save()

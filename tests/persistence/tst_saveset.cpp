@@ -1,5 +1,6 @@
 #include "SaveSetSamples.h"
 
+#include "persistence/SaveSetFiles.h"
 #include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
 
@@ -34,10 +35,12 @@ private slots:
     void openErrorMessage();
     void appendBound_data();
     void appendBound();
-    void appendTakesRosterFieldsOnly();
+    void appendTakesWholeCharacters();
     void companionFileProblems_data();
     void companionFileProblems();
     void companionFileProblemMessage();
+    void sizeCap_data();
+    void sizeCap();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -124,6 +127,47 @@ CharacterRecord rosterFieldsOnly(const CharacterRecord &c)
     return fields;
 }
 
+// The characters of the twenty-subplots fixture: every subplot slot in use,
+// the last one spanning two lines, and a character after it.
+QList<CharacterRecord> twentySubplots()
+{
+    CharacterRecord plotter;
+    plotter.Name = QStringLiteral("Plotter");
+    plotter.Psyche = Attribute(QStringLiteral("Amber"));
+    plotter.Strength = Attribute(QStringLiteral("3"));
+    plotter.Endurance = Attribute(QStringLiteral("4"));
+    plotter.Warfare = Attribute(QStringLiteral("Human"));
+    plotter.Luck = 2;
+    plotter.BioText = QStringLiteral("Twenty threads");
+    plotter.MoonStones = 3;
+    plotter.PointsInReserve = -2;
+    plotter.SubplotCount = CharacterRecord::MaxSubplots;
+    for (int k = 1; k <= CharacterRecord::MaxSubplots; ++k) {
+        plotter.SubplotNames[k] = QStringLiteral("Plot %1").arg(k);
+        plotter.SubplotText[k] = QStringLiteral("Step %1").arg(k);
+    }
+    plotter.SubplotText[20] = QStringLiteral("Last one,\r\nat last");
+    plotter.Pattern = 1;
+    plotter.Logrus = 2;
+    plotter.Trump = 3;
+    plotter.ShapeShift = 4;
+    plotter.PowerWords = 5;
+    plotter.Sorcery = 6;
+    plotter.Conjuration = 7;
+
+    CharacterRecord next;
+    next.Name = QStringLiteral("Next");
+    next.Psyche = Attribute(QStringLiteral("1"));
+    next.Strength = Attribute(QStringLiteral("2"));
+    next.Endurance = Attribute(QStringLiteral("3"));
+    next.Warfare = Attribute(QStringLiteral("4"));
+    next.PointsInReserve = 1;
+    next.SubplotCount = 1;
+    next.SubplotNames[1] = QStringLiteral("Tail");
+    next.SubplotText[1] = QStringLiteral("Follows the twentieth");
+    return {plotter, next};
+}
+
 LoadedSaveSet loaded(const OpenResult &result)
 {
     if (const auto *set = std::get_if<LoadedSaveSet>(&result))
@@ -161,6 +205,7 @@ void TestSaveSet::writesFixtureBytes_data()
 
     QTest::newRow("worked example") << rosterOf({mira()}) << QStringLiteral("worked-example/mira.txt");
     QTest::newRow("empty roster") << Roster() << QStringLiteral("empty-roster/empty.txt");
+    QTest::newRow("twenty subplots") << rosterOf(twentySubplots()) << QStringLiteral("twenty-subplots/twenty.txt");
 }
 
 void TestSaveSet::writesFixtureBytes()
@@ -187,6 +232,7 @@ void TestSaveSet::readsFixture_data()
 
     QTest::newRow("worked example") << QStringLiteral("worked-example/mira.txt") << QList<CharacterRecord>{mira()};
     QTest::newRow("empty roster") << QStringLiteral("empty-roster/empty.txt") << QList<CharacterRecord>{};
+    QTest::newRow("twenty subplots") << QStringLiteral("twenty-subplots/twenty.txt") << twentySubplots();
 }
 
 void TestSaveSet::readsFixture()
@@ -225,11 +271,9 @@ void TestSaveSet::randomRostersComeBack()
     for (int i = 0; i < roster.RosterCount(); ++i)
         QCOMPARE(set.characters.at(i), roster.at(i));
 
-    const AppendResult appended = readForAppend(target, 0);
-    QVERIFY(std::holds_alternative<QList<CharacterRecord>>(appended));
-    const auto &characters = std::get<QList<CharacterRecord>>(appended);
-    for (int i = 0; i < roster.RosterCount(); ++i)
-        QCOMPARE(characters.at(i), rosterFieldsOnly(roster.at(i)));
+    const LoadedSaveSet appended = loaded(readForAppend(target, 0));
+    QCOMPARE(appended.detailsProblem, std::nullopt);
+    QCOMPARE(appended.characters, set.characters);
 }
 
 void TestSaveSet::textOutsideWindows1252IsSavedAsUtf8()
@@ -370,8 +414,9 @@ void TestSaveSet::appendBound()
     QCOMPARE(SaveTheFile(rosterOf(QList<CharacterRecord>(count, mira())), target), std::nullopt);
     const AppendResult result = readForAppend(target, firstSlot);
     if (fits) {
-        QVERIFY(std::holds_alternative<QList<CharacterRecord>>(result));
-        QCOMPARE(std::get<QList<CharacterRecord>>(result).size(), count);
+        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+        QCOMPARE(std::get<LoadedSaveSet>(result).characters, QList<CharacterRecord>(count, mira()));
+        QCOMPARE(std::get<LoadedSaveSet>(result).detailsProblem, std::nullopt);
     } else {
         QVERIFY(std::holds_alternative<FileError>(result));
         QCOMPARE(std::get<FileError>(result).description,
@@ -379,14 +424,22 @@ void TestSaveSet::appendBound()
     }
 }
 
-void TestSaveSet::appendTakesRosterFieldsOnly()
+void TestSaveSet::appendTakesWholeCharacters()
 {
+    // Moon stones, points in reserve, subplots and powers come along, so the
+    // next save keeps them.
+    CharacterRecord other = mira();
+    other.Name = QStringLiteral("Corin");
+    other.PointsInReserve = 4;
+    other.SubplotCount = 2;
+    other.SubplotNames[2] = QStringLiteral("Duel");
+    other.SubplotText[2] = QStringLiteral("At dawn");
+    other.Sorcery = -3;
     const QString target = path(QStringLiteral("mira.txt"));
-    QCOMPARE(SaveTheFile(rosterOf({mira(), mira()}), target), std::nullopt);
-    const AppendResult result = readForAppend(target, 5);
-    QVERIFY(std::holds_alternative<QList<CharacterRecord>>(result));
-    QCOMPARE(std::get<QList<CharacterRecord>>(result),
-             QList<CharacterRecord>({rosterFieldsOnly(mira()), rosterFieldsOnly(mira())}));
+    QCOMPARE(SaveTheFile(rosterOf({mira(), other}), target), std::nullopt);
+    const LoadedSaveSet set = loaded(readForAppend(target, 5));
+    QCOMPARE(set.characters, QList<CharacterRecord>({mira(), other}));
+    QCOMPARE(set.detailsProblem, std::nullopt);
 }
 
 void TestSaveSet::companionFileProblems_data()
@@ -453,6 +506,12 @@ void TestSaveSet::companionFileProblems()
     const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
     QCOMPARE(set.characters, QList<CharacterRecord>{expected});
 
+    // Append reads the same files the same way, whatever slot it fills from.
+    const AppendResult appended = readForAppend(target, 100);
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(appended));
+    QCOMPARE(std::get<LoadedSaveSet>(appended).characters, set.characters);
+    QCOMPARE(std::get<LoadedSaveSet>(appended).detailsProblem, set.detailsProblem);
+
     const QString problem = set.detailsProblem.value_or(QString());
     QCOMPARE(set.detailsProblem.has_value(), errors != QList<int>({0, 0}));
     const QStringList files{target + ".dat", target + ".apf"};
@@ -476,6 +535,43 @@ void TestSaveSet::companionFileProblemMessage()
                             "Could not read all of the powers file \"%1.apf\". The file ended before all its "
                             "records were read. Powers not read from it are left empty.")
                  .arg(target));
+}
+
+void TestSaveSet::sizeCap_data()
+{
+    QTest::addColumn<qint64>("size"); // -1: a special file that never ends
+    QTest::addColumn<bool>("read");
+
+    constexpr qint64 Cap = 64 * 1024 * 1024;
+    QCOMPARE(SaveSetFiles::MaxFileSize, Cap);
+    QTest::newRow("exactly the cap") << Cap << true;
+    QTest::newRow("one byte over the cap") << Cap + 1 << false;
+    QTest::newRow("endless special file") << qint64(-1) << false;
+}
+
+void TestSaveSet::sizeCap()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+
+    QString target = QStringLiteral("/dev/zero");
+    if (size >= 0) {
+        // A sparse file: its size costs no disk.
+        target = path(QStringLiteral("large.txt"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+    } else if (!QFile::exists(target)) {
+        QSKIP("Needs /dev/zero");
+    }
+
+    const auto bytes = SaveSetFiles::readWholeFile(target);
+    if (read) {
+        QVERIFY(std::holds_alternative<QByteArray>(bytes));
+        QCOMPARE(std::get<QByteArray>(bytes).size(), size);
+    } else {
+        QVERIFY(std::holds_alternative<FileError>(bytes));
+        QCOMPARE(std::get<FileError>(bytes), FileError::of(FileError::TooLarge));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSaveSet)

@@ -1,0 +1,287 @@
+#include "SaveSetSamples.h"
+
+#include "persistence/SaveIntent.h"
+#include "persistence/SaveSetReader.h"
+#include "persistence/SaveSetWriter.h"
+
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace SaveSetSamples;
+
+namespace {
+
+// The interrupted-save fixture: an old save set of "Old", the three new files
+// of a save of "New" under their temporary names, and the note of that save.
+const QString Token = QStringLiteral("0123456789abcdef");
+const QStringList SetFiles{"party.txt", "party.txt.apf", "party.txt.dat"};
+const QString Note = QStringLiteral(".party.txt.saving");
+
+QString temporaryOf(const QString &file)
+{
+    return u'.' + file + u'.' + Token + QStringLiteral(".new");
+}
+
+// Files that look like the temporary files or the note but belong to the
+// user or to other save sets.
+const QStringList Bystanders{"party.txt.0123456789abcdef.new",   ".party.txt.0123456789ABCDEF.new",
+                             ".party.txt.0123456789abcde.new",   ".party.txt.0123456789abcdef.new.txt",
+                             ".other.txt.0123456789abcdef.new",  ".party.txt.dat.dat.0123456789abcdef.new",
+                             ".party.txt.dat.0123456789abcdef.bak", "party.txt.saving",
+                             ".party.txt.saving.bak"};
+
+CharacterRecord oldCharacter()
+{
+    CharacterRecord c;
+    c.Name = QStringLiteral("Old");
+    c.Psyche = Attribute(QStringLiteral("1"));
+    c.Strength = Attribute(QStringLiteral("2"));
+    c.Endurance = Attribute(QStringLiteral("3"));
+    c.Warfare = Attribute(QStringLiteral("4"));
+    c.MoonStones = 1;
+    c.Pattern = 1;
+    return c;
+}
+
+CharacterRecord newCharacter()
+{
+    CharacterRecord c;
+    c.Name = QStringLiteral("New");
+    c.Psyche = Attribute(QStringLiteral("Amber"));
+    c.Strength = Attribute(QStringLiteral("12"));
+    c.Endurance = Attribute(QStringLiteral("-3"));
+    c.Warfare = Attribute(QStringLiteral("Chaos"));
+    c.Luck = 5;
+    c.BioText = QStringLiteral("bio");
+    c.MoonStones = 2;
+    c.SubplotCount = 1;
+    c.SubplotNames[1] = QStringLiteral("Plot");
+    c.SubplotText[1] = QStringLiteral("New");
+    c.Pattern = 22;
+    c.Conjuration = 7;
+    return c;
+}
+
+// The roster of save number g: how many characters it has and what they
+// hold in each of the three files follow from g, so files of two saves never
+// read as one.
+Roster generation(int g)
+{
+    Roster roster;
+    for (int i = 0; i <= g % 3; ++i) {
+        CharacterRecord c = mira();
+        c.Name = QStringLiteral("Generation %1").arg(g);
+        c.BioText = QStringLiteral("Saved as number %1").arg(g);
+        c.MoonStones = static_cast<qint16>(g);
+        c.SubplotNames[1] = QString::number(g);
+        c.Pattern = static_cast<qint16>(g);
+        roster.append(c);
+    }
+    return roster;
+}
+
+QList<CharacterRecord> charactersOf(const Roster &roster)
+{
+    QList<CharacterRecord> characters;
+    for (int i = 0; i < roster.RosterCount(); ++i)
+        characters << roster.at(i);
+    return characters;
+}
+
+} // namespace
+
+// A save stopped at any moment leaves one whole save set: the next open or
+// save finishes it from its note or drops its temporary files.
+class TestCrashSafeSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void killedSavesLeaveOneWholeSave();
+    void noteIsWrittenAsTheFixtureHasIt();
+    void wholeNoteIsFinished_data();
+    void wholeNoteIsFinished();
+    void unfinishableSaveIsDropped_data();
+    void unfinishableSaveIsDropped();
+    void appendAndSaveFinishFirst();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    void copyFixture();
+    void renameOver(const QString &from, const QString &to);
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestCrashSafeSave::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestCrashSafeSave::cleanup()
+{
+    m_dir.reset();
+}
+
+void TestCrashSafeSave::copyFixture()
+{
+    const QDir source(fixture(QStringLiteral("interrupted-save")));
+    const QStringList names = source.entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(names.size(), 7);
+    for (const QString &name : names)
+        QVERIFY(QFile::copy(source.filePath(name), path(name)));
+}
+
+void TestCrashSafeSave::renameOver(const QString &from, const QString &to)
+{
+    QVERIFY(QFile::remove(path(to)));
+    QVERIFY(QFile::rename(path(from), path(to)));
+}
+
+void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
+{
+    constexpr int Rounds = 40;
+    constexpr int SavesPerRound = 500; // keeps every generation within 16 bits
+    const QString target = path(QStringLiteral("party.txt"));
+    QCOMPARE(SaveTheFile(generation(SavesPerRound), target), std::nullopt);
+
+    int interrupted = 0;
+    for (int round = 1; round <= Rounds; ++round) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            for (int k = 1; k < SavesPerRound; ++k)
+                SaveTheFile(generation(round * SavesPerRound + k), target);
+            ::_exit(0);
+        }
+        ::usleep(QRandomGenerator::global()->bounded(20001));
+        ::kill(child, SIGKILL);
+        QCOMPARE(::waitpid(child, nullptr, 0), child);
+        if (snapshot(m_dir->path()).size() > 3)
+            ++interrupted;
+
+        const OpenResult result = openSaveSet(target);
+        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+        const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
+        QCOMPARE(set.detailsProblem, std::nullopt);
+        const int g = set.characters.value(0).MoonStones;
+        QVERIFY2(g >= round * SavesPerRound, "an open went back to an older save");
+        QCOMPARE(set.characters, charactersOf(generation(g)));
+        QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+
+        QCOMPARE(SaveTheFile(generation((round + 1) * SavesPerRound), target), std::nullopt);
+        QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+    }
+    qInfo("%d of %d saves were killed halfway", interrupted, Rounds);
+}
+
+void TestCrashSafeSave::noteIsWrittenAsTheFixtureHasIt()
+{
+    const QByteArray note = contents(fixture(QStringLiteral("interrupted-save/") + Note));
+    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}}), note);
+    QCOMPARE(SaveIntent::temporaryPath(QStringLiteral("/saves/party.txt.dat"), Token),
+             QStringLiteral("/saves/.party.txt.dat.0123456789abcdef.new"));
+    QCOMPARE(SaveIntent::notePath(QStringLiteral("/saves/party.txt")), QStringLiteral("/saves/.party.txt.saving"));
+}
+
+void TestCrashSafeSave::wholeNoteIsFinished_data()
+{
+    QTest::addColumn<int>("alreadyInPlace"); // files renamed before the save stopped
+
+    QTest::newRow("stopped before the first rename") << 0;
+    QTest::newRow("stopped after the roster file") << 1;
+    QTest::newRow("stopped after the details file") << 2;
+    QTest::newRow("stopped before removing the note") << 3;
+}
+
+void TestCrashSafeSave::wholeNoteIsFinished()
+{
+    QFETCH(int, alreadyInPlace);
+
+    copyFixture();
+    const QStringList inSavingOrder{"party.txt", "party.txt.dat", "party.txt.apf"};
+    for (int i = 0; i < alreadyInPlace; ++i)
+        renameOver(temporaryOf(inSavingOrder.at(i)), inSavingOrder.at(i));
+
+    const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+    QCOMPARE(std::get<LoadedSaveSet>(result).characters, QList<CharacterRecord>{newCharacter()});
+    QCOMPARE(std::get<LoadedSaveSet>(result).detailsProblem, std::nullopt);
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+}
+
+void TestCrashSafeSave::unfinishableSaveIsDropped_data()
+{
+    QTest::addColumn<QByteArray>("note"); // null: no note
+    QTest::addColumn<QString>("lostTemporary");
+    QTest::addColumn<QString>("grownTemporary");
+
+    const QByteArray whole = contents(fixture(QStringLiteral("interrupted-save/") + Note));
+    QVERIFY(whole.endsWith("\nend 7148\n"));
+    QTest::newRow("no note") << QByteArray() << QString() << QString();
+    QTest::newRow("note empty") << QByteArray("") << QString() << QString();
+    QTest::newRow("note cut in the token") << whole.left(30) << QString() << QString();
+    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << QString() << QString();
+    QTest::newRow("note without its last line end") << whole.chopped(1) << QString() << QString();
+    QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << QString() << QString();
+    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << QString();
+    QTest::newRow("a new file of another size") << whole << QString() << temporaryOf(QStringLiteral("party.txt.dat"));
+}
+
+void TestCrashSafeSave::unfinishableSaveIsDropped()
+{
+    QFETCH(QByteArray, note);
+    QFETCH(QString, lostTemporary);
+    QFETCH(QString, grownTemporary);
+
+    copyFixture();
+    for (const QString &name : Bystanders)
+        QVERIFY(writeBytes(path(name), "not ours"));
+    QVERIFY(QFile::remove(path(Note)));
+    if (!note.isNull())
+        QVERIFY(writeBytes(path(Note), note));
+    if (!lostTemporary.isEmpty())
+        QVERIFY(QFile::remove(path(lostTemporary)));
+    if (!grownTemporary.isEmpty())
+        QVERIFY(writeBytes(path(grownTemporary), contents(path(grownTemporary)) + "x"));
+
+    const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+    QCOMPARE(std::get<LoadedSaveSet>(result).characters, QList<CharacterRecord>{oldCharacter()});
+    QCOMPARE(std::get<LoadedSaveSet>(result).detailsProblem, std::nullopt);
+    QStringList left = SetFiles + Bystanders;
+    left.sort();
+    QCOMPARE(snapshot(m_dir->path()).keys(), left);
+    for (const QString &name : Bystanders)
+        QCOMPARE(contents(path(name)), QByteArray("not ours"));
+}
+
+void TestCrashSafeSave::appendAndSaveFinishFirst()
+{
+    copyFixture();
+    const AppendResult appended = readForAppend(path(QStringLiteral("party.txt")), 0);
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(appended));
+    QCOMPARE(std::get<LoadedSaveSet>(appended).characters, QList<CharacterRecord>{newCharacter()});
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+
+    m_dir = std::make_unique<QTemporaryDir>();
+    copyFixture();
+    QCOMPARE(SaveTheFile(rosterOf({mira()}), path(QStringLiteral("party.txt"))), std::nullopt);
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+    QCOMPARE(contents(path(QStringLiteral("party.txt.dat"))), contents(fixture("worked-example/mira.txt.dat")));
+}
+
+QTEST_GUILESS_MAIN(TestCrashSafeSave)
+#include "tst_crashsafesave.moc"
