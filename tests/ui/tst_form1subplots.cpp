@@ -31,6 +31,8 @@ private slots:
     void editLoadsThePickAndChangeStoresIt();
     void cancelLeavesTheSubplot();
     void changeKeepsALoadedNameLongerThanTheBox();
+    void typedLinesAreKeptWithCrLf();
+    void keptLinesAreShownAndChangedBackWhole();
     void deleteMovesLaterSubplotsUp_data();
     void deleteMovesLaterSubplotsUp();
     void deleteDuringEditStoresNothing();
@@ -182,6 +184,32 @@ void TestForm1Subplots::changeKeepsALoadedNameLongerThanTheBox()
     click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with the name as loaded
     QCOMPARE(m_roster.at(0).SubplotNames[1], longName);
     QCOMPARE(name()->maxLength(), 50);
+}
+
+void TestForm1Subplots::typedLinesAreKeptWithCrLf()
+{
+    setUp(1);
+    GuiDriver::type(m_window.get(), QStringLiteral("SubplotName"), QStringLiteral("Heir"));
+    text()->setFocus();
+    QTest::keyClicks(text(), QStringLiteral("Claims"));
+    QTest::keyClick(text(), Qt::Key_Return);
+    QTest::keyClicks(text(), QStringLiteral("the throne"));
+    click(m_window.get(), QStringLiteral("Command3"));
+    // The line ends of a save set, as bios have them.
+    QCOMPARE(m_roster.at(0).SubplotText[2], QStringLiteral("Claims\r\nthe throne"));
+}
+
+void TestForm1Subplots::keptLinesAreShownAndChangedBackWhole()
+{
+    const QString kept = QStringLiteral("Claims\r\nthe throne\r\n");
+    setUp(1);
+    m_roster.at(0).SubplotText[1] = kept; // as read from a save set
+    GuiDriver::clickRow(subplots(), 1);
+    QCOMPARE(description(), QStringLiteral("Claims\nthe throne\n"));
+    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    QCOMPARE(text()->text(), QStringLiteral("Claims\nthe throne\n"));
+    click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with nothing edited
+    QCOMPARE(m_roster.at(0).SubplotText[1], kept);
 }
 
 void TestForm1Subplots::cancelLeavesTheSubplot()
