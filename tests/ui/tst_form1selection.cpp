@@ -1,5 +1,6 @@
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
+#include "SilentPipe.h"
 #include "model/Roster.h"
 #include "ui/Form1.h"
 #include "ui/MultiLineTextBox.h"
@@ -166,6 +167,7 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported_data()
     QTest::addColumn<QString>("music");
     QTest::newRow("missing picture") << "missing.png" << "";
     QTest::newRow("not a picture") << "notes.txt" << "";
+    QTest::newRow("pipe no one writes to") << "pipe.png" << "";
     QTest::newRow("missing music") << "" << "missing.mp3";
 }
 
@@ -177,6 +179,8 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("text");
     notes.close();
+    SilentPipe pipe(m_dir->filePath(QStringLiteral("pipe.png")));
+    QVERIFY(pipe.isValid());
     addThree();
     m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
     m_roster.at(1).ImageFile = picture.isEmpty() ? QString() : m_dir->filePath(picture);
@@ -202,6 +206,7 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     QVERIFY(enabled("btnEdit"));
     QVERIFY(!enabled("btnDelete"));
     QVERIFY(!enabled("Command3"));
+    QVERIFY(!pipe.wasOpened());
 }
 
 void TestForm1Selection::columnClickSortsAndMarks_data()
