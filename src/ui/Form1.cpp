@@ -17,6 +17,7 @@
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMouseEvent>
@@ -384,8 +385,7 @@ void Form1::showRebuiltSelection()
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
     nameEntryTab(character.Name);
-    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
-    showThumbnail(picture.value_or(QImage()));
+    showThumbnail(pictureAt(character.ImageFile).value_or(QPixmap()));
 }
 
 void Form1::nameEntryTab(const QString &name)
@@ -394,12 +394,29 @@ void Form1::nameEntryTab(const QString &name)
         m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
 }
 
-void Form1::showThumbnail(const QImage &picture)
+void Form1::showThumbnail(const QPixmap &picture)
 {
     if (picture.isNull())
         ui->Thumbnail->clear();
     else
-        ui->Thumbnail->setPixmap(QPixmap::fromImage(picture));
+        ui->Thumbnail->setPixmap(picture);
+}
+
+// A large picture takes long to decode; selecting its character again, or a
+// rebuild of the list, shows the one already read.
+std::optional<QPixmap> Form1::pictureAt(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isFile() && path == m_lastPicture.path && file.lastModified() == m_lastPicture.modified
+        && file.size() == m_lastPicture.size)
+        return m_lastPicture.pixmap;
+    const std::optional<QImage> picture = m_dialogs.loadPicture(path);
+    if (!picture)
+        return std::nullopt;
+    const QPixmap pixmap = QPixmap::fromImage(*picture);
+    if (!pixmap.isNull())
+        m_lastPicture = {path, file.lastModified(), file.size(), pixmap};
+    return pixmap;
 }
 
 // The Bio box follows the selected character.
@@ -617,7 +634,7 @@ void Form1::onRowClicked(int position)
 
 bool Form1::loadPictureAndMusic(const CharacterRecord &character)
 {
-    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
+    const std::optional<QPixmap> picture = pictureAt(character.ImageFile);
     if (!picture)
         return false;
     showThumbnail(*picture);

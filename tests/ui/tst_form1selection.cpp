@@ -31,6 +31,7 @@ private slots:
     void arrowKeysSelectLikeAClick();
     void unloadablePictureOrMusicIsReported_data();
     void unloadablePictureOrMusicIsReported();
+    void pictureIsDecodedAgainOnlyWhenItsFileChanged();
     void columnClickSortsAndMarks_data();
     void columnClickSortsAndMarks();
     void secondClickKeepsOneMark();
@@ -53,7 +54,7 @@ private:
     }
     QStringList names() const;
     void addThree();
-    QString writePicture(const QString &name);
+    QString writePicture(const QString &name, QSize size = {8, 6});
 
     Roster m_roster;
     ScriptedDialogs m_dialogs;
@@ -97,10 +98,10 @@ void TestForm1Selection::addThree()
     m_roster.at(2).BioText = QStringLiteral("Bob's story");
 }
 
-QString TestForm1Selection::writePicture(const QString &name)
+QString TestForm1Selection::writePicture(const QString &name, QSize size)
 {
     const QString path = m_dir->filePath(name);
-    QImage image(8, 6, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     image.save(path);
     return path;
@@ -207,6 +208,29 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     QVERIFY(!enabled("btnDelete"));
     QVERIFY(!enabled("Command3"));
     QVERIFY(!pipe.wasOpened());
+}
+
+void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
+{
+    addThree();
+    const QString cleo = writePicture(QStringLiteral("cleo.png"));
+    m_roster.at(0).ImageFile = cleo;
+    GuiDriver::clickRow(list(), 1);
+    GuiDriver::clickRow(list(), 2);
+    GuiDriver::clickRow(list(), 1);
+    GuiDriver::clickColumn(list(), 0); // the rebuilt list selects Cleo again
+    QCOMPARE(m_dialogs.pictureLoads().count(cleo), 1);
+    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(8, 6));
+
+    writePicture(QStringLiteral("cleo.png"), {20, 10});
+    QFile changed(cleo);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(m_dialogs.pictureLoads().count(cleo), 2);
+    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(20, 10));
+    QCOMPARE(m_dialogs.messages().size(), 0);
 }
 
 void TestForm1Selection::columnClickSortsAndMarks_data()
