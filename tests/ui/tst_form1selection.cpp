@@ -32,6 +32,8 @@ private slots:
     void unloadablePictureOrMusicIsReported_data();
     void unloadablePictureOrMusicIsReported();
     void pictureIsDecodedAgainOnlyWhenItsFileChanged();
+    void userTextIsShownAsWritten_data();
+    void userTextIsShownAsWritten();
     void columnClickSortsAndMarks_data();
     void columnClickSortsAndMarks();
     void secondClickKeepsOneMark();
@@ -231,6 +233,45 @@ void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
     QCOMPARE(m_dialogs.pictureLoads().count(cleo), 2);
     QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(20, 10));
     QCOMPARE(m_dialogs.messages().size(), 0);
+}
+
+void TestForm1Selection::userTextIsShownAsWritten_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    // Each text starts with a tag, which a label would otherwise draw.
+    QTest::newRow("psyche") << "dtaPsyche" << "<b>Amber";
+    QTest::newRow("strength") << "dtaStrength" << "<i>12";
+    QTest::newRow("endurance") << "dtaEndurance" << "<u>Chaos";
+    QTest::newRow("warfare") << "dtaWarfare" << "<s>3";
+    QTest::newRow("picture path") << "lblImageFile" << "<b>x.png";
+    QTest::newRow("subplot description") << "cptSubplot" << "<b>x";
+}
+
+void TestForm1Selection::userTextIsShownAsWritten()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    CharacterRecord character;
+    character.Name = QStringLiteral("Tagged");
+    character.Psyche = Attribute(QStringLiteral("<b>Amber"));
+    character.Strength = Attribute(QStringLiteral("<i>12"));
+    character.Endurance = Attribute(QStringLiteral("<u>Chaos"));
+    character.Warfare = Attribute(QStringLiteral("<s>3"));
+    character.ImageFile = QStringLiteral("<b>x.png");
+    character.SubplotCount = 1;
+    character.SubplotText[1] = QStringLiteral("<b>x");
+    m_roster.append(character);
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
+
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"}); // no such picture
+    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots")), 1);
+    auto *shownIn = find<QLabel>(m_window.get(), label);
+    QCOMPARE(shownIn->text(), shown);
+    QCOMPARE(shownIn->textFormat(), Qt::PlainText);
 }
 
 void TestForm1Selection::columnClickSortsAndMarks_data()
