@@ -599,11 +599,31 @@ void Form1::onDeleteClicked()
     if (hasSelectedCharacter()) {
         endChangeMode();
         RemoveCharacter(m_currentIndex);
-        // The slot now holds the next character, if any.
-        showSelectedBio();
-        ShowSubplots();
+        showNoSelection();
     }
     ui->btnDelete->setEnabled(false);
+}
+
+// The slot of a deleted character holds the next one now, which the user
+// never picked: nothing stays selected, and nothing on screen names either
+// of them, so Edit cannot change a character other than the one shown.
+void Form1::showNoSelection()
+{
+    m_currentIndex = -1;
+    for (QLabel *label : {ui->dtaPsyche, ui->dtaStrength, ui->dtaEndurance, ui->dtaWarfare,
+                          ui->dtaPointsInReserve, ui->dtaMoonStones})
+        label->clear();
+    for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
+                           ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
+        box->clear();
+    showSelectedBio();
+    ui->lblImageFile->clear();
+    showThumbnail(QPixmap());
+    if (m_tabs->caption().contains(EntryTabCaption))
+        m_tabs->setCaption(EntryTabCaption);
+    ShowSubplots();
+    highlightSelectedRow();
+    ui->btnEdit->setEnabled(false);
 }
 
 void Form1::onHideClicked()

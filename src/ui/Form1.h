@@ -152,6 +152,9 @@ private:
     void addRosterRow(int slot);
     void showSelectedBio();
     void showRebuiltSelection();
+    // Leaves no character selected, with the frame, tab caption, details and
+    // subplots as empty as before the first selection.
+    void showNoSelection();
     void nameEntryTab(const QString &name);
     void showThumbnail(const QPixmap &picture);
     // The picture at a path, ready to show; no value when it cannot be read.

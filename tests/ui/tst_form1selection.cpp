@@ -29,6 +29,7 @@ private slots:
 
     void rowClickShowsTheCharacter();
     void arrowKeysSelectLikeAClick();
+    void deleteLeavesNoCharacterSelected();
     void unloadablePictureOrMusicIsReported_data();
     void unloadablePictureOrMusicIsReported();
     void pictureIsDecodedAgainOnlyWhenItsFileChanged();
@@ -162,6 +163,41 @@ void TestForm1Selection::arrowKeysSelectLikeAClick()
     QCOMPARE(bio(), QStringLiteral("Bob's story"));
     click(m_window.get(), QStringLiteral("btnDelete"));
     QCOMPARE(names(), (QStringList{"Cleo", "Anna"}));
+}
+
+void TestForm1Selection::deleteLeavesNoCharacterSelected()
+{
+    addThree();
+    m_roster.at(1).ImageFile = writePicture(QStringLiteral("anna.png"));
+    m_roster.at(1).Sorcery = 4;
+    m_roster.at(1).SubplotCount = 1;
+    m_roster.at(1).SubplotNames[1] = QStringLiteral("Quest");
+    const QString bobsPicture = writePicture(QStringLiteral("bob.png"));
+    m_roster.at(2).ImageFile = bobsPicture;
+    const CharacterRecord bob = m_roster.at(2);
+    GuiDriver::clickRow(list(), 2);
+    click(m_window.get(), QStringLiteral("btnDelete"));
+
+    // Bob moved into Anna's slot, but neither is selected or shown.
+    QCOMPARE(m_window->CurrentIndex(), -1);
+    for (const char *name : {"dtaPsyche", "dtaStrength", "dtaEndurance", "dtaWarfare", "dtaMoonStones",
+                             "dtaPointsInReserve", "lblImageFile"})
+        QCOMPARE(label(name), QString());
+    for (const char *name : {"dtaPattern", "dtaLogrus", "dtaTrump", "dtaShapeShift", "dtaPowerWords",
+                             "dtaSorcery", "dtaConjuration"})
+        QCOMPARE(find<QLineEdit>(m_window.get(), QString::fromLatin1(name))->text(), QString());
+    QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry"));
+    QCOMPARE(bio(), QString());
+    QVERIFY(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+    QVERIFY(!enabled("btnEdit"));
+    QVERIFY(!enabled("btnDelete"));
+    QVERIFY(!enabled("Command3"));
+    QVERIFY(list()->selectedItems().isEmpty());
+    // The rows keep their texts until the next rebuild; Bob is untouched.
+    QCOMPARE(GuiDriver::rowTexts(list()), (QStringList{"1|Cleo|-5|1|9|2|7", "3|Bob|3|2|7|1|5"}));
+    QVERIFY(m_roster.at(1) == bob);
+    QCOMPARE(m_dialogs.messages().size(), 0);
 }
 
 void TestForm1Selection::unloadablePictureOrMusicIsReported_data()
