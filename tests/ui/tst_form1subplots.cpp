@@ -27,6 +27,7 @@ private slots:
     void cleanup();
 
     void addAppendsASubplot();
+    void firstSubplotAddedIsNotPicked();
     void twentyFirstSubplotIsRefused();
     void editLoadsThePickAndChangeStoresIt();
     void cancelLeavesTheSubplot();
@@ -127,6 +128,19 @@ void TestForm1Subplots::addAppendsASubplot()
     click(m_window.get(), QStringLiteral("Command3"));
     QCOMPARE(GuiDriver::rowTexts(subplots()), (QStringList{"S1", "Heir", ""}));
     QCOMPARE(m_roster.at(1).SubplotCount, qint16(1)); // the other character is untouched
+}
+
+void TestForm1Subplots::firstSubplotAddedIsNotPicked()
+{
+    setUp(0);
+    typeSubplot(QStringLiteral("Heir"), QStringLiteral("Claims the throne"));
+    click(m_window.get(), QStringLiteral("Command3"));
+    QCOMPARE(GuiDriver::rowTexts(subplots()), QStringList{"Heir"});
+    // Edit and Delete wait for the user to pick a subplot.
+    QVERIFY(subplots()->selectedItems().isEmpty());
+    QVERIFY(!button("SubplotEdit")->isEnabled());
+    QVERIFY(!button("btnSubplotDelete")->isEnabled());
+    QCOMPARE(description(), QString());
 }
 
 void TestForm1Subplots::twentyFirstSubplotIsRefused()
