@@ -146,11 +146,16 @@ void TestForm1Subplots::firstSubplotAddedIsNotPicked()
 void TestForm1Subplots::twentyFirstSubplotIsRefused()
 {
     setUp(20);
+    const CharacterRecord before = m_roster.at(0);
+    const QStringList rows = GuiDriver::rowTexts(subplots());
+    QCOMPARE(rows.size(), 20);
     typeSubplot(QStringLiteral("One more"), QStringLiteral("too many"));
     click(m_window.get(), QStringLiteral("Command3"));
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Too many subplots"});
+    // The character still holds its 20 subplots, each as it was.
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(20));
-    QCOMPARE(subplots()->topLevelItemCount(), 20);
+    QVERIFY(m_roster.at(0) == before);
+    QCOMPARE(GuiDriver::rowTexts(subplots()), rows);
     QCOMPARE(name()->text(), QStringLiteral("One more"));
     QCOMPARE(text()->text(), QStringLiteral("too many"));
     QCOMPARE(QApplication::focusWidget(), name());
