@@ -11,6 +11,10 @@ std::optional<QImage> readPictureFile(const QString &path)
 {
     if (path.isEmpty())
         return QImage();
+    // Only a regular file: reading a named pipe or a terminal waits for a
+    // writer that may never come, and the window would freeze.
+    if (!QFileInfo(path).isFile())
+        return std::nullopt;
     QImageReader reader(path);
     reader.setAutoTransform(true);
     QImage image = reader.read();

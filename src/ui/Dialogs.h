@@ -64,7 +64,9 @@ private:
     int m_openQuestions = 0;
 };
 
-// Reads a picture file the way every Dialogs implementation does.
+// Reads a picture file the way every Dialogs implementation does. Only a
+// regular file is read: any other path (a directory, a named pipe, a
+// device) gives no value, as an unreadable picture does.
 std::optional<QImage> readPictureFile(const QString &path);
 
 // The production implementation over QMessageBox and QFileDialog.

@@ -21,6 +21,7 @@
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLayout>
 #include <QMouseEvent>
@@ -397,8 +398,7 @@ void Form1::showRebuiltSelection()
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
     nameEntryTab(character.Name);
-    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
-    showThumbnail(picture.value_or(QImage()));
+    showThumbnail(pictureAt(character.ImageFile).value_or(QPixmap()));
 }
 
 void Form1::nameEntryTab(const QString &name)
@@ -407,12 +407,29 @@ void Form1::nameEntryTab(const QString &name)
         m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
 }
 
-void Form1::showThumbnail(const QImage &picture)
+void Form1::showThumbnail(const QPixmap &picture)
 {
     if (picture.isNull())
         ui->Thumbnail->clear();
     else
-        ui->Thumbnail->setPixmap(QPixmap::fromImage(picture));
+        ui->Thumbnail->setPixmap(picture);
+}
+
+// A large picture takes long to decode; selecting its character again, or a
+// rebuild of the list, shows the one already read.
+std::optional<QPixmap> Form1::pictureAt(const QString &path)
+{
+    const QFileInfo file(path);
+    if (file.isFile() && path == m_lastPicture.path && file.lastModified() == m_lastPicture.modified
+        && file.size() == m_lastPicture.size)
+        return m_lastPicture.pixmap;
+    const std::optional<QImage> picture = m_dialogs.loadPicture(path);
+    if (!picture)
+        return std::nullopt;
+    const QPixmap pixmap = QPixmap::fromImage(*picture);
+    if (!pixmap.isNull())
+        m_lastPicture = {path, file.lastModified(), file.size(), pixmap};
+    return pixmap;
 }
 
 // The Bio box follows the selected character.
@@ -599,11 +616,31 @@ void Form1::onDeleteClicked()
     if (hasSelectedCharacter()) {
         endChangeMode();
         RemoveCharacter(m_currentIndex);
-        // The slot now holds the next character, if any.
-        showSelectedBio();
-        ShowSubplots();
+        showNoSelection();
     }
     ui->btnDelete->setEnabled(false);
+}
+
+// The slot of a deleted character holds the next one now, which the user
+// never picked: nothing stays selected, and nothing on screen names either
+// of them, so Edit cannot change a character other than the one shown.
+void Form1::showNoSelection()
+{
+    m_currentIndex = -1;
+    for (QLabel *label : {ui->dtaPsyche, ui->dtaStrength, ui->dtaEndurance, ui->dtaWarfare,
+                          ui->dtaPointsInReserve, ui->dtaMoonStones})
+        label->clear();
+    for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
+                           ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
+        box->clear();
+    showSelectedBio();
+    ui->lblImageFile->clear();
+    showThumbnail(QPixmap());
+    if (m_tabs->caption().contains(EntryTabCaption))
+        m_tabs->setCaption(EntryTabCaption);
+    ShowSubplots();
+    highlightSelectedRow();
+    ui->btnEdit->setEnabled(false);
 }
 
 void Form1::onHideClicked()
@@ -634,7 +671,7 @@ void Form1::onRowClicked(int position)
 
 bool Form1::loadPictureAndMusic(const CharacterRecord &character)
 {
-    const std::optional<QImage> picture = m_dialogs.loadPicture(character.ImageFile);
+    const std::optional<QPixmap> picture = pictureAt(character.ImageFile);
     if (!picture)
         return false;
     showThumbnail(*picture);

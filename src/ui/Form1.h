@@ -2,8 +2,10 @@
 
 #include "ranking/RosterSorts.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
@@ -19,7 +21,6 @@ class Form2;
 class Form3;
 class Form4;
 class ListView;
-class QImage;
 class QLineEdit;
 class QTimer;
 class Roster;
@@ -161,8 +162,14 @@ private:
     void addRosterRow(int slot);
     void showSelectedBio();
     void showRebuiltSelection();
+    // Leaves no character selected, with the frame, tab caption, details and
+    // subplots as empty as before the first selection.
+    void showNoSelection();
     void nameEntryTab(const QString &name);
-    void showThumbnail(const QImage &picture);
+    void showThumbnail(const QPixmap &picture);
+    // The picture at a path, ready to show; no value when it cannot be read.
+    // A picture read before is not decoded again while its file is unchanged.
+    std::optional<QPixmap> pictureAt(const QString &path);
     // Shows the bio of the character in a used slot, or an empty box for
     // slot -1.
     void showBioOf(int slot);
@@ -188,6 +195,16 @@ private:
     QPointer<Form2> m_addPicture;
     QPointer<Form3> m_viewer;
     QPointer<frmAbout> m_about;
+
+    // The picture last read, with its file's time of change and size.
+    struct ReadPicture
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QPixmap pixmap;
+    };
+    ReadPicture m_lastPicture;
 
     int m_currentIndex = -1;
     // The slot whose bio the Bio box shows; -1 while it shows none.

@@ -42,6 +42,8 @@ ListView::ListView(QTreeWidget *tree, const std::vector<Column> &columns)
     tree->setHeaderLabels(captions);
     QHeaderView *header = tree->header();
     header->setSectionsClickable(true);
+    // The columns stay in the order they were designed in.
+    header->setSectionsMovable(false);
     header->setSortIndicatorShown(false);
     header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);

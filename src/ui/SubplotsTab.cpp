@@ -2,6 +2,7 @@
 
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/LineEnds.h"
 #include "ui/ListView.h"
 #include "ui/MultiLineTextBox.h"
 
@@ -94,7 +95,7 @@ void SubplotsTab::onRowClicked(int position)
     if (!hasCharacter())
         return;
     m_currentSubplot = position;
-    m_ui.cptSubplot->setText(m_roster.at(m_index).SubplotText[std::size_t(position)]);
+    m_ui.cptSubplot->setText(LineEnds::toShown(m_roster.at(m_index).SubplotText[std::size_t(position)]));
     m_ui.SubplotEdit->setEnabled(true);
     m_ui.btnSubplotDelete->setEnabled(true);
 }
@@ -108,7 +109,7 @@ void SubplotsTab::onAddClicked()
         m_dialogs.showMessage(m_ui.Command3->window(), QStringLiteral("Too many subplots"));
     } else {
         const auto slot = std::size_t(++character.SubplotCount);
-        character.SubplotText[slot] = m_ui.Subplottext->text();
+        character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
         character.SubplotNames[slot] = m_ui.SubplotName->text();
         m_roster.replace(m_index, character);
         m_list->addItem(m_ui.SubplotName->text(), character.SubplotCount);
@@ -130,7 +131,7 @@ void SubplotsTab::onEditClicked()
         // A loaded name may be longer than one can type; Change >> keeps it whole.
         m_ui.SubplotName->setMaxLength(std::max(m_nameTypingLimit, int(name.size())));
         m_ui.SubplotName->setText(name);
-        m_ui.Subplottext->setText(character.SubplotText[std::size_t(m_currentSubplot)]);
+        m_ui.Subplottext->setText(LineEnds::toShown(character.SubplotText[std::size_t(m_currentSubplot)]));
         m_ui.SubplotEdit->setText(ChangeCaption);
         m_ui.Command3->setEnabled(false);
         m_ui.CancelSP->show();
@@ -141,7 +142,7 @@ void SubplotsTab::onEditClicked()
         CharacterRecord character = m_roster.at(m_index);
         const auto slot = std::size_t(m_currentSubplot);
         character.SubplotNames[slot] = m_ui.SubplotName->text();
-        character.SubplotText[slot] = m_ui.Subplottext->text();
+        character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
         m_roster.replace(m_index, character);
     }
     endEdit();

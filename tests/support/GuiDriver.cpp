@@ -58,6 +58,23 @@ void clickColumn(QTreeWidget *list, int column)
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
 }
 
+void dragColumn(QTreeWidget *list, int from, int to)
+{
+    QHeaderView *header = list->header();
+    const int y = header->height() / 2;
+    const QPoint start(header->sectionViewportPosition(from) + header->sectionSize(from) / 2, y);
+    // Dropped just inside the far edge of the other column, the dragged one
+    // takes its place.
+    const int left = header->sectionViewportPosition(to);
+    const QPoint end(to < from ? left + 2 : left + header->sectionSize(to) - 2, y);
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, start);
+    // In steps, as a hand moves, so the header sees the drag begin.
+    constexpr int Steps = 8;
+    for (int step = 1; step <= Steps; ++step)
+        QTest::mouseMove(header->viewport(), start + (end - start) * step / Steps);
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, end);
+}
+
 void addCharacter(const QObject *window, const QStringList &fields)
 {
     static const QStringList boxes{QStringLiteral("txtName"),      QStringLiteral("txtPsyche"),

@@ -36,6 +36,9 @@ void type(const QObject *root, const QString &boxName, const QString &text);
 // Clicks the row at a 1-based position of a list.
 void clickRow(QTreeWidget *list, int position);
 void clickColumn(QTreeWidget *list, int column);
+// Drags the header of a column onto the place of another, as a user
+// reordering the columns would.
+void dragColumn(QTreeWidget *list, int from, int to);
 // On the main window: "Add new Character", type the six required boxes
 // (name, psyche, strength, endurance, warfare, luck) and press "Add".
 void addCharacter(const QObject *window, const QStringList &fields);

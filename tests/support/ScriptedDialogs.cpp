@@ -37,6 +37,7 @@ void ScriptedDialogs::clear()
     m_answers.clear();
     m_messages.clear();
     m_fileQuestions.clear();
+    m_pictureLoads.clear();
     m_whileMessageOpen = nullptr;
 }
 
@@ -69,5 +70,6 @@ std::optional<QString> ScriptedDialogs::chooseFile(QWidget *, const FileRequest 
 
 std::optional<QImage> ScriptedDialogs::loadPicture(const QString &path)
 {
+    m_pictureLoads.append(path);
     return readPictureFile(path);
 }

@@ -38,6 +38,8 @@ public:
     // Runs the action while the next message box is open, as a timer tick
     // that arrives during a modal box would run.
     void whileNextMessageOpen(std::function<void()> action);
+    // The paths of every picture the program loaded, in order.
+    const QStringList &pictureLoads() const { return m_pictureLoads; }
     // Answers queued but never asked for.
     int unusedAnswers() const { return int(m_answers.size()); }
     void clear();
@@ -57,5 +59,6 @@ private:
     QQueue<Answer> m_answers;
     QList<Message> m_messages;
     QList<FileQuestion> m_fileQuestions;
+    QStringList m_pictureLoads;
     std::function<void()> m_whileMessageOpen;
 };

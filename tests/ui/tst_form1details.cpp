@@ -151,8 +151,8 @@ void TestForm1Details::bioGoesOnlyToTheCharacterItShows_data()
                                        << QStringList{anna, bob, "Cleo: Cleo's story typed"};
     QTest::newRow("column sort") << QStringLiteral("sort by Luck") << QStringLiteral("Cleo's story")
                                  << QStringList{anna, bob, "Cleo: Cleo's story typed"};
-    QTest::newRow("delete") << QStringLiteral("delete") << QStringLiteral("Cleo's story")
-                            << QStringList{anna, "Cleo: Cleo's story typed"};
+    QTest::newRow("delete") << QStringLiteral("delete") << QString()
+                            << QStringList{anna, "Cleo: Cleo's story"};
     QTest::newRow("delete the last") << QStringLiteral("delete the last") << QString()
                                      << QStringList{anna, bob};
     QTest::newRow("add new character") << QStringLiteral("add new") << QString()

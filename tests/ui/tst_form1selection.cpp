@@ -1,5 +1,6 @@
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
+#include "SilentPipe.h"
 #include "model/Roster.h"
 #include "ui/Form1.h"
 #include "ui/MultiLineTextBox.h"
@@ -28,8 +29,12 @@ private slots:
 
     void rowClickShowsTheCharacter();
     void arrowKeysSelectLikeAClick();
+    void deleteLeavesNoCharacterSelected();
     void unloadablePictureOrMusicIsReported_data();
     void unloadablePictureOrMusicIsReported();
+    void pictureIsDecodedAgainOnlyWhenItsFileChanged();
+    void userTextIsShownAsWritten_data();
+    void userTextIsShownAsWritten();
     void columnClickSortsAndMarks_data();
     void columnClickSortsAndMarks();
     void secondClickKeepsOneMark();
@@ -52,7 +57,7 @@ private:
     }
     QStringList names() const;
     void addThree();
-    QString writePicture(const QString &name);
+    QString writePicture(const QString &name, QSize size = {8, 6});
 
     Roster m_roster;
     ScriptedDialogs m_dialogs;
@@ -96,10 +101,10 @@ void TestForm1Selection::addThree()
     m_roster.at(2).BioText = QStringLiteral("Bob's story");
 }
 
-QString TestForm1Selection::writePicture(const QString &name)
+QString TestForm1Selection::writePicture(const QString &name, QSize size)
 {
     const QString path = m_dir->filePath(name);
-    QImage image(8, 6, QImage::Format_RGB32);
+    QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     image.save(path);
     return path;
@@ -160,12 +165,48 @@ void TestForm1Selection::arrowKeysSelectLikeAClick()
     QCOMPARE(names(), (QStringList{"Cleo", "Anna"}));
 }
 
+void TestForm1Selection::deleteLeavesNoCharacterSelected()
+{
+    addThree();
+    m_roster.at(1).ImageFile = writePicture(QStringLiteral("anna.png"));
+    m_roster.at(1).Sorcery = 4;
+    m_roster.at(1).SubplotCount = 1;
+    m_roster.at(1).SubplotNames[1] = QStringLiteral("Quest");
+    const QString bobsPicture = writePicture(QStringLiteral("bob.png"));
+    m_roster.at(2).ImageFile = bobsPicture;
+    const CharacterRecord bob = m_roster.at(2);
+    GuiDriver::clickRow(list(), 2);
+    click(m_window.get(), QStringLiteral("btnDelete"));
+
+    // Bob moved into Anna's slot, but neither is selected or shown.
+    QCOMPARE(m_window->CurrentIndex(), -1);
+    for (const char *name : {"dtaPsyche", "dtaStrength", "dtaEndurance", "dtaWarfare", "dtaMoonStones",
+                             "dtaPointsInReserve", "lblImageFile"})
+        QCOMPARE(label(name), QString());
+    for (const char *name : {"dtaPattern", "dtaLogrus", "dtaTrump", "dtaShapeShift", "dtaPowerWords",
+                             "dtaSorcery", "dtaConjuration"})
+        QCOMPARE(find<QLineEdit>(m_window.get(), QString::fromLatin1(name))->text(), QString());
+    QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry"));
+    QCOMPARE(bio(), QString());
+    QVERIFY(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+    QVERIFY(!enabled("btnEdit"));
+    QVERIFY(!enabled("btnDelete"));
+    QVERIFY(!enabled("Command3"));
+    QVERIFY(list()->selectedItems().isEmpty());
+    // The rows keep their texts until the next rebuild; Bob is untouched.
+    QCOMPARE(GuiDriver::rowTexts(list()), (QStringList{"1|Cleo|-5|1|9|2|7", "3|Bob|3|2|7|1|5"}));
+    QVERIFY(m_roster.at(1) == bob);
+    QCOMPARE(m_dialogs.messages().size(), 0);
+}
+
 void TestForm1Selection::unloadablePictureOrMusicIsReported_data()
 {
     QTest::addColumn<QString>("picture");
     QTest::addColumn<QString>("music");
     QTest::newRow("missing picture") << "missing.png" << "";
     QTest::newRow("not a picture") << "notes.txt" << "";
+    QTest::newRow("pipe no one writes to") << "pipe.png" << "";
     QTest::newRow("missing music") << "" << "missing.mp3";
 }
 
@@ -177,6 +218,8 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("text");
     notes.close();
+    SilentPipe pipe(m_dir->filePath(QStringLiteral("pipe.png")));
+    QVERIFY(pipe.isValid());
     addThree();
     m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
     m_roster.at(1).ImageFile = picture.isEmpty() ? QString() : m_dir->filePath(picture);
@@ -202,6 +245,69 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     QVERIFY(enabled("btnEdit"));
     QVERIFY(!enabled("btnDelete"));
     QVERIFY(!enabled("Command3"));
+    QVERIFY(!pipe.wasOpened());
+}
+
+void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
+{
+    addThree();
+    const QString cleo = writePicture(QStringLiteral("cleo.png"));
+    m_roster.at(0).ImageFile = cleo;
+    GuiDriver::clickRow(list(), 1);
+    GuiDriver::clickRow(list(), 2);
+    GuiDriver::clickRow(list(), 1);
+    GuiDriver::clickColumn(list(), 0); // the rebuilt list selects Cleo again
+    QCOMPARE(m_dialogs.pictureLoads().count(cleo), 1);
+    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(8, 6));
+
+    writePicture(QStringLiteral("cleo.png"), {20, 10});
+    QFile changed(cleo);
+    QVERIFY(changed.open(QIODevice::ReadWrite));
+    QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    changed.close();
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(m_dialogs.pictureLoads().count(cleo), 2);
+    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(20, 10));
+    QCOMPARE(m_dialogs.messages().size(), 0);
+}
+
+void TestForm1Selection::userTextIsShownAsWritten_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    // Each text starts with a tag, which a label would otherwise draw.
+    QTest::newRow("psyche") << "dtaPsyche" << "<b>Amber";
+    QTest::newRow("strength") << "dtaStrength" << "<i>12";
+    QTest::newRow("endurance") << "dtaEndurance" << "<u>Chaos";
+    QTest::newRow("warfare") << "dtaWarfare" << "<s>3";
+    QTest::newRow("picture path") << "lblImageFile" << "<b>x.png";
+    QTest::newRow("subplot description") << "cptSubplot" << "<b>x";
+}
+
+void TestForm1Selection::userTextIsShownAsWritten()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    CharacterRecord character;
+    character.Name = QStringLiteral("Tagged");
+    character.Psyche = Attribute(QStringLiteral("<b>Amber"));
+    character.Strength = Attribute(QStringLiteral("<i>12"));
+    character.Endurance = Attribute(QStringLiteral("<u>Chaos"));
+    character.Warfare = Attribute(QStringLiteral("<s>3"));
+    character.ImageFile = QStringLiteral("<b>x.png");
+    character.SubplotCount = 1;
+    character.SubplotText[1] = QStringLiteral("<b>x");
+    m_roster.append(character);
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
+
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"}); // no such picture
+    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots")), 1);
+    auto *shownIn = find<QLabel>(m_window.get(), label);
+    QCOMPARE(shownIn->text(), shown);
+    QCOMPARE(shownIn->textFormat(), Qt::PlainText);
 }
 
 void TestForm1Selection::columnClickSortsAndMarks_data()

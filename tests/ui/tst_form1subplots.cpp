@@ -27,10 +27,13 @@ private slots:
     void cleanup();
 
     void addAppendsASubplot();
+    void firstSubplotAddedIsNotPicked();
     void twentyFirstSubplotIsRefused();
     void editLoadsThePickAndChangeStoresIt();
     void cancelLeavesTheSubplot();
     void changeKeepsALoadedNameLongerThanTheBox();
+    void typedLinesAreKeptWithCrLf();
+    void keptLinesAreShownAndChangedBackWhole();
     void deleteMovesLaterSubplotsUp_data();
     void deleteMovesLaterSubplotsUp();
     void deleteDuringEditStoresNothing();
@@ -127,14 +130,32 @@ void TestForm1Subplots::addAppendsASubplot()
     QCOMPARE(m_roster.at(1).SubplotCount, qint16(1)); // the other character is untouched
 }
 
+void TestForm1Subplots::firstSubplotAddedIsNotPicked()
+{
+    setUp(0);
+    typeSubplot(QStringLiteral("Heir"), QStringLiteral("Claims the throne"));
+    click(m_window.get(), QStringLiteral("Command3"));
+    QCOMPARE(GuiDriver::rowTexts(subplots()), QStringList{"Heir"});
+    // Edit and Delete wait for the user to pick a subplot.
+    QVERIFY(subplots()->selectedItems().isEmpty());
+    QVERIFY(!button("SubplotEdit")->isEnabled());
+    QVERIFY(!button("btnSubplotDelete")->isEnabled());
+    QCOMPARE(description(), QString());
+}
+
 void TestForm1Subplots::twentyFirstSubplotIsRefused()
 {
     setUp(20);
+    const CharacterRecord before = m_roster.at(0);
+    const QStringList rows = GuiDriver::rowTexts(subplots());
+    QCOMPARE(rows.size(), 20);
     typeSubplot(QStringLiteral("One more"), QStringLiteral("too many"));
     click(m_window.get(), QStringLiteral("Command3"));
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Too many subplots"});
+    // The character still holds its 20 subplots, each as it was.
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(20));
-    QCOMPARE(subplots()->topLevelItemCount(), 20);
+    QVERIFY(m_roster.at(0) == before);
+    QCOMPARE(GuiDriver::rowTexts(subplots()), rows);
     QCOMPARE(name()->text(), QStringLiteral("One more"));
     QCOMPARE(text()->text(), QStringLiteral("too many"));
     QCOMPARE(QApplication::focusWidget(), name());
@@ -182,6 +203,32 @@ void TestForm1Subplots::changeKeepsALoadedNameLongerThanTheBox()
     click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with the name as loaded
     QCOMPARE(m_roster.at(0).SubplotNames[1], longName);
     QCOMPARE(name()->maxLength(), 50);
+}
+
+void TestForm1Subplots::typedLinesAreKeptWithCrLf()
+{
+    setUp(1);
+    GuiDriver::type(m_window.get(), QStringLiteral("SubplotName"), QStringLiteral("Heir"));
+    text()->setFocus();
+    QTest::keyClicks(text(), QStringLiteral("Claims"));
+    QTest::keyClick(text(), Qt::Key_Return);
+    QTest::keyClicks(text(), QStringLiteral("the throne"));
+    click(m_window.get(), QStringLiteral("Command3"));
+    // The line ends of a save set, as bios have them.
+    QCOMPARE(m_roster.at(0).SubplotText[2], QStringLiteral("Claims\r\nthe throne"));
+}
+
+void TestForm1Subplots::keptLinesAreShownAndChangedBackWhole()
+{
+    const QString kept = QStringLiteral("Claims\r\nthe throne\r\n");
+    setUp(1);
+    m_roster.at(0).SubplotText[1] = kept; // as read from a save set
+    GuiDriver::clickRow(subplots(), 1);
+    QCOMPARE(description(), QStringLiteral("Claims\nthe throne\n"));
+    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    QCOMPARE(text()->text(), QStringLiteral("Claims\nthe throne\n"));
+    click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with nothing edited
+    QCOMPARE(m_roster.at(0).SubplotText[1], kept);
 }
 
 void TestForm1Subplots::cancelLeavesTheSubplot()

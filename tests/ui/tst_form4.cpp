@@ -50,6 +50,7 @@ private slots:
 
     void startsEmpty();
     void emptyRosterKeepsEarlierRankings();
+    void secondUpdateReplacesEveryRanking();
     void rankings_data();
     void rankings();
     void tiesFollowThePreviousRanking();
@@ -135,6 +136,20 @@ void TestForm4::emptyRosterKeepsEarlierRankings()
     for (const QString &name : RankingLists)
         QCOMPARE(rows(name), QStringList{"1 Corwin"});
     QCOMPARE(reordered.count(), 1);
+}
+
+void TestForm4::secondUpdateReplacesEveryRanking()
+{
+    m_roster.append(character("Corwin"));
+    m_roster.append(character("Eric"));
+    pressUpdate();
+    m_roster.removeAll();
+    m_roster.append(character("Fiona"));
+
+    pressUpdate();
+
+    for (const QString &name : RankingLists)
+        QCOMPARE(rows(name), QStringList{"1 Fiona"});
 }
 
 void TestForm4::rankings_data()

@@ -23,6 +23,7 @@ private slots:
     void columnCaptionsAreAddressedByKey();
     void rowClickSelectsAndReportsPosition();
     void columnClickReportsKeyAndNeverSorts();
+    void columnsCannotBeDraggedIntoAnotherOrder();
     void listModeShowsRowTextsWithoutHeader();
 
 private:
@@ -131,6 +132,14 @@ void TestListView::columnClickReportsKeyAndNeverSorts()
     QCOMPARE(clicks.at(0).at(0).toString(), QStringLiteral("STRE"));
     QCOMPARE(clicks.at(1).at(0).toString(), QStringLiteral("Name"));
     QCOMPARE(GuiDriver::rowTexts(m_tree.get()), (QStringList{"1|b|", "2|c|", "3|a|"}));
+}
+
+void TestListView::columnsCannotBeDraggedIntoAnotherOrder()
+{
+    GuiDriver::dragColumn(m_tree.get(), 2, 1); // a tree's first column never moves
+    QHeaderView *header = m_tree->header();
+    for (int column = 0; column < header->count(); ++column)
+        QCOMPARE(header->visualIndex(column), column);
 }
 
 void TestListView::listModeShowsRowTextsWithoutHeader()

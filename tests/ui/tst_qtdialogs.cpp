@@ -1,3 +1,4 @@
+#include "SilentPipe.h"
 #include "ui/Dialogs.h"
 
 #include <QApplication>
@@ -163,6 +164,15 @@ void TestQtDialogs::loadsPictures()
     QVERIFY(empty->isNull());
     QVERIFY(!m_dialogs.loadPicture(dir.filePath(QStringLiteral("missing.png"))));
     QVERIFY(!m_dialogs.loadPicture(notPicture));
+
+    // What is not a regular file is never opened: reading a pipe that no
+    // one writes to would wait for ever.
+    const QString pipePath = dir.filePath(QStringLiteral("pipe.png"));
+    SilentPipe pipe(pipePath);
+    QVERIFY(pipe.isValid());
+    QVERIFY(!m_dialogs.loadPicture(pipePath));
+    QVERIFY(!pipe.wasOpened());
+    QVERIFY(!m_dialogs.loadPicture(dir.path()));
 }
 
 QTEST_MAIN(TestQtDialogs)
