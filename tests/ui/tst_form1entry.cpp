@@ -398,10 +398,10 @@ void TestForm1Entry::deleteRemovesTheSelectedRow()
     QCOMPARE(list()->topLevelItem(1)->text(0), QStringLiteral("3")); // not renumbered until a rebuild
     QCOMPARE(list()->topLevelItem(1)->text(1), QStringLiteral("Cleo"));
     QCOMPARE(m_roster.at(1).Name, QStringLiteral("Cleo"));
-    QCOMPARE(m_window->CurrentIndex(), 1);
+    QCOMPARE(m_window->CurrentIndex(), -1);
     QVERIFY(!button("btnDelete")->isEnabled());
-    // The box shows the bio of the character the selection now names.
-    QCOMPARE(bio()->text(), QStringLiteral("Cleo's story"));
+    // Nothing is selected, so the box shows no bio.
+    QCOMPARE(bio()->text(), QString());
 }
 
 void TestForm1Entry::deleteWithoutSelectionRemovesNothing()

@@ -39,6 +39,9 @@ const QByteArray PartyPowers = "10\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n3\
 const QByteArray TwoMore = "Kestrin Version 1.0\r\n 2 \r\n"
                            "\"Cleo\"\r\n\"1\"\r\n\"2\"\r\n\"3\"\r\n\"4\"\r\n9\r\n\"\"\r\n\"\"\r\n"
                            "\"Dax\"\r\n\"Chaos\"\r\n\"5\"\r\n\"6\"\r\n\"7\"\r\n-2\r\n\"\"\r\n\"Dax's story\"\r\n";
+// Their details and powers: Cleo has a subplot, Dax none.
+const QByteArray TwoMoreDetails = "4\r\n5\r\n1\r\n\"Oath\"\r\n\"Sworn to the unicorn\"\r\n0\r\n1\r\n0\r\n";
+const QByteArray TwoMorePowers = "1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n7\r\n6\r\n5\r\n4\r\n3\r\n2\r\n1\r\n";
 
 QStringList namesIn(const Roster &roster)
 {
@@ -330,14 +333,14 @@ void TestForm1Files::saveStoresTheBioOnlyIntoTheCharacterItShows()
     trigger("mnuSave");
     QCOMPARE(m_roster.at(0).BioText, QStringLiteral("Mira, edited"));
 
-    // After deleting the last character the selection names a spare slot,
-    // which an Append then fills: the empty box is nobody's bio.
+    // After a delete nothing is selected, and an Append selects nobody: the
+    // empty box is nobody's bio.
     GuiDriver::clickRow(list(), 2);
     GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
     write(QStringLiteral("more.txt"), TwoMore);
     answer(path(QStringLiteral("more.txt")));
     trigger("mnuAppend");
-    QCOMPARE(m_window->CurrentIndex(), 1);
+    QCOMPARE(m_window->CurrentIndex(), -1);
     QCOMPARE(bio(), QString());
     find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->setText(QStringLiteral("stray text"));
     answer(path(QStringLiteral("second.txt")));
@@ -353,6 +356,8 @@ void TestForm1Files::appendTwice()
     open(writeParty());
     GuiDriver::clickRow(list(), 2);
     write(QStringLiteral("more.txt"), TwoMore);
+    write(QStringLiteral("more.txt.dat"), TwoMoreDetails);
+    write(QStringLiteral("more.txt.apf"), TwoMorePowers);
     answer(path(QStringLiteral("more.txt")));
     trigger("mnuAppend");
     answer(path(QStringLiteral("more.txt")));
@@ -369,6 +374,19 @@ void TestForm1Files::appendTwice()
              (QStringList{"3|Cleo|1|2|3|4|9", "4|Dax|Chaos|5|6|7|-2", "5|Cleo|1|2|3|4|9",
                           "6|Dax|Chaos|5|6|7|-2"}));
     QCOMPARE(m_roster.at(3).BioText, QStringLiteral("Dax's story"));
+    // Every field comes along, details and powers included.
+    for (int slot : {2, 4}) {
+        const CharacterRecord &cleo = m_roster.at(slot);
+        QCOMPARE(cleo.MoonStones, qint16(4));
+        QCOMPARE(cleo.PointsInReserve, qint16(5));
+        QCOMPARE(cleo.SubplotCount, qint16(1));
+        QCOMPARE(cleo.SubplotNames[1], QStringLiteral("Oath"));
+        QCOMPARE(cleo.SubplotText[1], QStringLiteral("Sworn to the unicorn"));
+        QCOMPARE(cleo.Pattern, qint16(1));
+        QCOMPARE(cleo.Conjuration, qint16(7));
+    }
+    QCOMPARE(m_roster.at(5).PointsInReserve, qint16(1));
+    QCOMPARE(m_roster.at(5).Pattern, qint16(7));
     QCOMPARE(m_window->CurrentIndex(), 1);
     QVERIFY(m_window->FileIsOpen());
     QVERIFY(action("mnuClose")->isEnabled());
