@@ -3,6 +3,62 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
+namespace {
+
+// The characters that end a paragraph of the box's document.
+bool endsParagraph(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+qsizetype paragraphEnd(QStringView text)
+{
+    const auto end = std::find_if(text.begin(), text.end(), endsParagraph);
+    return end == text.end() ? -1 : end - text.begin();
+}
+
+bool hasLongParagraph(QStringView text)
+{
+    while (text.size() > MultiLineTextBox::LongestEditableParagraph) {
+        const qsizetype end = paragraphEnd(text.first(MultiLineTextBox::LongestEditableParagraph + 1));
+        if (end < 0)
+            return true;
+        text = text.sliced(end + 1);
+    }
+    return false;
+}
+
+// The text with a line break put into every paragraph wherever it grows
+// longer than a shown line: after the last blank within reach, or else
+// between two characters.
+QString inShortLines(QStringView text)
+{
+    constexpr qsizetype Longest = MultiLineTextBox::LongestShownLine;
+    QString shown;
+    shown.reserve(text.size() + text.size() / (Longest / 2) + 1);
+    while (!text.isEmpty()) {
+        const qsizetype end = paragraphEnd(text.first(std::min(text.size(), Longest + 1)));
+        qsizetype length = end >= 0 ? end + 1 : std::min(text.size(), Longest);
+        const bool broken = end < 0 && text.size() > Longest;
+        if (broken) {
+            const qsizetype blank = text.first(Longest).lastIndexOf(u' ');
+            if (blank >= Longest / 2)
+                length = blank + 1;
+            else if (text.at(length - 1).isHighSurrogate())
+                --length;
+        }
+        shown += text.first(length);
+        if (broken)
+            shown += u'\n';
+        text = text.sliced(length);
+    }
+    return shown;
+}
+
+} // namespace
+
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -13,6 +69,8 @@ QString MultiLineTextBox::text() const
 {
     if (m_pendingText)
         return *m_pendingText;
+    if (m_longText)
+        return *m_longText;
     // toPlainText() would turn no-break spaces into plain ones.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
@@ -57,7 +115,15 @@ void MultiLineTextBox::applyPendingText()
 void MultiLineTextBox::applyText(const QString &text)
 {
     m_settingText = true;
-    setPlainText(text);
+    if (hasLongParagraph(text)) {
+        m_longText = text;
+        setReadOnly(true);
+        setPlainText(inShortLines(text));
+    } else {
+        if (std::exchange(m_longText, std::nullopt))
+            setReadOnly(false);
+        setPlainText(text);
+    }
     m_settingText = false;
 }
 

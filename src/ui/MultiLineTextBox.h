@@ -7,12 +7,23 @@
 // A multi-line text box with a maximum length for what the user types or
 // pastes. Text set by the program through setText is taken whole, so a long
 // text read from a file is never cut by showing it.
+//
+// Qt lays out a paragraph in one piece, in time that grows faster than its
+// length: a paragraph of a million characters would freeze the window for
+// minutes. A text with a longer paragraph than the window's boxes let the
+// user type is therefore shown read-only, broken into short lines for the
+// eye only; text() gives it back exactly as it was set.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
 
 public:
+    // The longest paragraph the box shows as it is and lets the user edit.
+    static constexpr qsizetype LongestEditableParagraph = 20000;
+    // The longest line a longer paragraph is shown in.
+    static constexpr qsizetype LongestShownLine = 1000;
+
     explicit MultiLineTextBox(QWidget *parent = nullptr);
 
     int maxLength() const { return m_maxLength; }
@@ -34,4 +45,6 @@ private:
     int m_maxLength = 32767;
     bool m_settingText = false;
     std::optional<QString> m_pendingText;
+    // The whole text while the box shows it read-only in short lines.
+    std::optional<QString> m_longText;
 };

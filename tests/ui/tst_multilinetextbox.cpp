@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
 
 class TestMultiLineTextBox : public QObject
 {
@@ -14,7 +16,31 @@ private slots:
     void textSetByTheProgramIsTakenWhole();
     void textSetWhileHiddenIsShownAndEdited();
     void textComesBackExactly();
+    void longParagraphIsShownReadOnlyInShortLines_data();
+    void longParagraphIsShownReadOnlyInShortLines();
+    void paragraphsUpToTheLongestStayEditable();
+    void nextShortTextIsEditableAgain();
 };
+
+namespace {
+
+QString repeated(const QString &piece, qsizetype length)
+{
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
+}
+
+// The characters of the text apart from its line breaks, and those the box
+// shows, which are the same when every character of the text is shown.
+QString withoutLineBreaks(QString text)
+{
+    return text.remove(u'\r').remove(u'\n').remove(QChar::ParagraphSeparator);
+}
+
+} // namespace
 
 void TestMultiLineTextBox::typingStopsAtTheLimit()
 {
@@ -75,6 +101,74 @@ void TestMultiLineTextBox::textComesBackExactly()
     QCOMPARE(box.text(), text);
     box.setText(QString());
     QCOMPARE(box.text(), QString());
+}
+
+void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines_data()
+{
+    constexpr qsizetype Longest = MultiLineTextBox::LongestEditableParagraph;
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a million letters") << repeated(QStringLiteral("abcdefghij"), 1000000);
+    QTest::newRow("a million characters of prose")
+        << repeated(QStringLiteral("Née à Rebma, elle a gardé l'Atout. "), 1000000);
+    QTest::newRow("one character beyond, after short lines")
+        << QStringLiteral("Early life\r\n\r\n") + repeated(QStringLiteral("x"), Longest + 1) + u'\n';
+    // Every shown line would otherwise end between the two halves of a
+    // character.
+    QTest::newRow("characters of two halves")
+        << u'a' + repeated(QStringLiteral("\U0001F3B2"), 2 * Longest);
+}
+
+void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines()
+{
+    QFETCH(QString, text);
+    MultiLineTextBox box;
+    box.setText(text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QVERIFY(box.isReadOnly());
+    for (QTextBlock line = box.document()->begin(); line.isValid(); line = line.next()) {
+        QVERIFY(line.length() - 1 <= MultiLineTextBox::LongestShownLine); // without its end
+        QVERIFY(!line.text().endsWith(QChar::highSurrogate(0x1F3B2)));
+    }
+    QCOMPARE(withoutLineBreaks(box.document()->toRawText()), withoutLineBreaks(text));
+
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("typed"));
+    QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), text);
+}
+
+void TestMultiLineTextBox::paragraphsUpToTheLongestStayEditable()
+{
+    const QString longest = repeated(QStringLiteral("x"), MultiLineTextBox::LongestEditableParagraph);
+    const QString text = longest + u'\n' + longest;
+    MultiLineTextBox box;
+    box.setMaxLength(int(text.size()) + 1);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(text);
+
+    QVERIFY(!box.isReadOnly());
+    QCOMPARE(box.document()->blockCount(), 2);
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("!"));
+    QCOMPARE(box.text(), text + u'!');
+}
+
+void TestMultiLineTextBox::nextShortTextIsEditableAgain()
+{
+    MultiLineTextBox box;
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.setText(repeated(QStringLiteral("long"), MultiLineTextBox::LongestEditableParagraph + 1));
+    QVERIFY(box.isReadOnly());
+
+    box.setText(QStringLiteral("short"));
+    QVERIFY(!box.isReadOnly());
+    QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(&box, QStringLiteral("er"));
+    QCOMPARE(box.text(), QStringLiteral("shorter"));
 }
 
 QTEST_MAIN(TestMultiLineTextBox)
