@@ -7,52 +7,49 @@
 
 namespace {
 
-// The characters that end a paragraph of the box's document.
-bool endsParagraph(QChar c)
+// The characters that end a line of the box's document; "\r\n" ends one too.
+bool endsLine(QChar c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
 }
 
-qsizetype paragraphEnd(QStringView text)
+// The text in blocks of at most LongestShownBlock characters. As many of
+// its lines as fit share a block, apart by line separators; a longer line
+// is broken after its last blank within reach, or else between two
+// characters.
+QString inShortBlocks(QStringView text)
 {
-    const auto end = std::find_if(text.begin(), text.end(), endsParagraph);
-    return end == text.end() ? -1 : end - text.begin();
-}
-
-bool hasLongParagraph(QStringView text)
-{
-    while (text.size() > MultiLineTextBox::LongestEditableParagraph) {
-        const qsizetype end = paragraphEnd(text.first(MultiLineTextBox::LongestEditableParagraph + 1));
-        if (end < 0)
-            return true;
-        text = text.sliced(end + 1);
-    }
-    return false;
-}
-
-// The text with a line break put into every paragraph wherever it grows
-// longer than a shown line: after the last blank within reach, or else
-// between two characters.
-QString inShortLines(QStringView text)
-{
-    constexpr qsizetype Longest = MultiLineTextBox::LongestShownLine;
+    constexpr qsizetype Longest = MultiLineTextBox::LongestShownBlock;
     QString shown;
     shown.reserve(text.size() + text.size() / (Longest / 2) + 1);
-    while (!text.isEmpty()) {
-        const qsizetype end = paragraphEnd(text.first(std::min(text.size(), Longest + 1)));
-        qsizetype length = end >= 0 ? end + 1 : std::min(text.size(), Longest);
-        const bool broken = end < 0 && text.size() > Longest;
-        if (broken) {
+    qsizetype blockLength = 0;
+    bool firstLine = true;
+    bool lineFollows = true;
+    while (lineFollows) {
+        const QStringView reach = text.first(std::min(text.size(), Longest + 1));
+        const auto lineEnd = std::find_if(reach.begin(), reach.end(), endsLine);
+        const bool ended = lineEnd != reach.end();
+        qsizetype length = lineEnd - reach.begin();
+        if (!ended && text.size() > Longest) {
+            length = Longest;
             const qsizetype blank = text.first(Longest).lastIndexOf(u' ');
             if (blank >= Longest / 2)
                 length = blank + 1;
             else if (text.at(length - 1).isHighSurrogate())
                 --length;
         }
+        if (!firstLine) {
+            const bool fits = blockLength + 1 + length <= Longest;
+            shown += fits ? QChar(QChar::LineSeparator) : QChar(u'\n');
+            blockLength = fits ? blockLength + 1 : 0;
+        }
         shown += text.first(length);
-        if (broken)
-            shown += u'\n';
+        blockLength += length;
+        firstLine = false;
         text = text.sliced(length);
+        lineFollows = !text.isEmpty();
+        if (ended) // a line follows its end, if only an empty one
+            text = text.sliced(text.startsWith(u"\r\n") ? 2 : 1);
     }
     return shown;
 }
@@ -115,10 +112,10 @@ void MultiLineTextBox::applyPendingText()
 void MultiLineTextBox::applyText(const QString &text)
 {
     m_settingText = true;
-    if (hasLongParagraph(text)) {
+    if (text.size() > LongestEditableText) {
         m_longText = text;
         setReadOnly(true);
-        setPlainText(inShortLines(text));
+        setPlainText(inShortBlocks(text));
     } else {
         if (std::exchange(m_longText, std::nullopt))
             setReadOnly(false);

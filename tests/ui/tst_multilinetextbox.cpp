@@ -16,9 +16,9 @@ private slots:
     void textSetByTheProgramIsTakenWhole();
     void textSetWhileHiddenIsShownAndEdited();
     void textComesBackExactly();
-    void longParagraphIsShownReadOnlyInShortLines_data();
-    void longParagraphIsShownReadOnlyInShortLines();
-    void paragraphsUpToTheLongestStayEditable();
+    void longTextIsShownReadOnlyInShortBlocks_data();
+    void longTextIsShownReadOnlyInShortBlocks();
+    void textsUpToTheLongestStayEditable();
     void nextShortTextIsEditableAgain();
 };
 
@@ -37,7 +37,7 @@ QString repeated(const QString &piece, qsizetype length)
 // shows, which are the same when every character of the text is shown.
 QString withoutLineBreaks(QString text)
 {
-    return text.remove(u'\r').remove(u'\n').remove(QChar::ParagraphSeparator);
+    return text.remove(u'\r').remove(u'\n').remove(QChar::ParagraphSeparator).remove(QChar::LineSeparator);
 }
 
 } // namespace
@@ -103,22 +103,23 @@ void TestMultiLineTextBox::textComesBackExactly()
     QCOMPARE(box.text(), QString());
 }
 
-void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines_data()
+void TestMultiLineTextBox::longTextIsShownReadOnlyInShortBlocks_data()
 {
-    constexpr qsizetype Longest = MultiLineTextBox::LongestEditableParagraph;
+    constexpr qsizetype Longest = MultiLineTextBox::LongestEditableText;
     QTest::addColumn<QString>("text");
     QTest::newRow("a million letters") << repeated(QStringLiteral("abcdefghij"), 1000000);
     QTest::newRow("a million characters of prose")
         << repeated(QStringLiteral("Née à Rebma, elle a gardé l'Atout. "), 1000000);
-    QTest::newRow("one character beyond, after short lines")
-        << QStringLiteral("Early life\r\n\r\n") + repeated(QStringLiteral("x"), Longest + 1) + u'\n';
+    QTest::newRow("a million characters in short lines")
+        << repeated(QStringLiteral("A line of the story\r\n\r\nand one more\n"), 1000000);
+    QTest::newRow("one character beyond, ending its line")
+        << QStringLiteral("Early life\r\n") + repeated(QStringLiteral("x"), Longest - 12) + u'\n';
     // Every shown line would otherwise end between the two halves of a
     // character.
-    QTest::newRow("characters of two halves")
-        << u'a' + repeated(QStringLiteral("\U0001F3B2"), 2 * Longest);
+    QTest::newRow("characters of two halves") << u'a' + repeated(QStringLiteral("\U0001F3B2"), Longest);
 }
 
-void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines()
+void TestMultiLineTextBox::longTextIsShownReadOnlyInShortBlocks()
 {
     QFETCH(QString, text);
     MultiLineTextBox box;
@@ -127,9 +128,13 @@ void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines()
     QVERIFY(QTest::qWaitForWindowExposed(&box));
 
     QVERIFY(box.isReadOnly());
-    for (QTextBlock line = box.document()->begin(); line.isValid(); line = line.next()) {
-        QVERIFY(line.length() - 1 <= MultiLineTextBox::LongestShownLine); // without its end
-        QVERIFY(!line.text().endsWith(QChar::highSurrogate(0x1F3B2)));
+    // Each block but the last is closed only when the next line would not
+    // fit, so two blocks in a row hold more than the longest.
+    QVERIFY(box.document()->blockCount() <= 2 * text.size() / MultiLineTextBox::LongestShownBlock + 1);
+    for (QTextBlock block = box.document()->begin(); block.isValid(); block = block.next()) {
+        QVERIFY(block.length() - 1 <= MultiLineTextBox::LongestShownBlock); // without its end
+        for (const QString &line : block.text().split(QChar::LineSeparator))
+            QVERIFY(line.isEmpty() || !line.back().isHighSurrogate());
     }
     QCOMPARE(withoutLineBreaks(box.document()->toRawText()), withoutLineBreaks(text));
 
@@ -139,10 +144,10 @@ void TestMultiLineTextBox::longParagraphIsShownReadOnlyInShortLines()
     QCOMPARE(box.text(), text);
 }
 
-void TestMultiLineTextBox::paragraphsUpToTheLongestStayEditable()
+void TestMultiLineTextBox::textsUpToTheLongestStayEditable()
 {
-    const QString longest = repeated(QStringLiteral("x"), MultiLineTextBox::LongestEditableParagraph);
-    const QString text = longest + u'\n' + longest;
+    const QString half = repeated(QStringLiteral("x"), MultiLineTextBox::LongestEditableText / 2);
+    const QString text = half + u'\n' + half.sliced(1);
     MultiLineTextBox box;
     box.setMaxLength(int(text.size()) + 1);
     box.show();
@@ -161,7 +166,7 @@ void TestMultiLineTextBox::nextShortTextIsEditableAgain()
     MultiLineTextBox box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    box.setText(repeated(QStringLiteral("long"), MultiLineTextBox::LongestEditableParagraph + 1));
+    box.setText(repeated(QStringLiteral("long"), MultiLineTextBox::LongestEditableText + 1));
     QVERIFY(box.isReadOnly());
 
     box.setText(QStringLiteral("short"));
