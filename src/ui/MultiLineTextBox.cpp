@@ -3,6 +3,59 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
+namespace {
+
+// The characters that end a line of the box's document; "\r\n" ends one too.
+bool endsLine(QChar c)
+{
+    return c == u'\n' || c == u'\r' || c == QChar::ParagraphSeparator;
+}
+
+// The text in blocks of at most LongestShownBlock characters. As many of
+// its lines as fit share a block, apart by line separators; a longer line
+// is broken after its last blank within reach, or else between two
+// characters.
+QString inShortBlocks(QStringView text)
+{
+    constexpr qsizetype Longest = MultiLineTextBox::LongestShownBlock;
+    QString shown;
+    shown.reserve(text.size() + text.size() / (Longest / 2) + 1);
+    qsizetype blockLength = 0;
+    bool firstLine = true;
+    bool lineFollows = true;
+    while (lineFollows) {
+        const QStringView reach = text.first(std::min(text.size(), Longest + 1));
+        const auto lineEnd = std::find_if(reach.begin(), reach.end(), endsLine);
+        const bool ended = lineEnd != reach.end();
+        qsizetype length = lineEnd - reach.begin();
+        if (!ended && text.size() > Longest) {
+            length = Longest;
+            const qsizetype blank = text.first(Longest).lastIndexOf(u' ');
+            if (blank >= Longest / 2)
+                length = blank + 1;
+            else if (text.at(length - 1).isHighSurrogate())
+                --length;
+        }
+        if (!firstLine) {
+            const bool fits = blockLength + 1 + length <= Longest;
+            shown += fits ? QChar(QChar::LineSeparator) : QChar(u'\n');
+            blockLength = fits ? blockLength + 1 : 0;
+        }
+        shown += text.first(length);
+        blockLength += length;
+        firstLine = false;
+        text = text.sliced(length);
+        lineFollows = !text.isEmpty();
+        if (ended) // a line follows its end, if only an empty one
+            text = text.sliced(text.startsWith(u"\r\n") ? 2 : 1);
+    }
+    return shown;
+}
+
+} // namespace
+
 MultiLineTextBox::MultiLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
 {
     setTabChangesFocus(true);
@@ -13,6 +66,8 @@ QString MultiLineTextBox::text() const
 {
     if (m_pendingText)
         return *m_pendingText;
+    if (m_longText)
+        return *m_longText;
     // toPlainText() would turn no-break spaces into plain ones.
     QString text = document()->toRawText();
     text.replace(QChar::ParagraphSeparator, u'\n').replace(QChar::LineSeparator, u'\n');
@@ -57,7 +112,15 @@ void MultiLineTextBox::applyPendingText()
 void MultiLineTextBox::applyText(const QString &text)
 {
     m_settingText = true;
-    setPlainText(text);
+    if (text.size() > LongestEditableText) {
+        m_longText = text;
+        setReadOnly(true);
+        setPlainText(inShortBlocks(text));
+    } else {
+        if (std::exchange(m_longText, std::nullopt))
+            setReadOnly(false);
+        setPlainText(text);
+    }
     m_settingText = false;
 }
 

@@ -7,12 +7,25 @@
 // A multi-line text box with a maximum length for what the user types or
 // pastes. Text set by the program through setText is taken whole, so a long
 // text read from a file is never cut by showing it.
+//
+// Qt lays out each paragraph in one piece, in time that grows faster than
+// its length, and keeps a block for every paragraph: a bio of a million
+// characters on one line froze the window for minutes, one of sixty million
+// in short lines for seconds. A text longer than the window's boxes let the
+// user type is therefore shown read-only, in short blocks that hold its own
+// lines, a long line broken for the eye only; text() gives it back exactly
+// as it was set.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
     Q_PROPERTY(int maxLength READ maxLength WRITE setMaxLength)
 
 public:
+    // The longest text the box shows as it is and lets the user edit.
+    static constexpr qsizetype LongestEditableText = 20000;
+    // The longest block a longer text is shown in.
+    static constexpr qsizetype LongestShownBlock = 1000;
+
     explicit MultiLineTextBox(QWidget *parent = nullptr);
 
     int maxLength() const { return m_maxLength; }
@@ -34,4 +47,6 @@ private:
     int m_maxLength = 32767;
     bool m_settingText = false;
     std::optional<QString> m_pendingText;
+    // The whole text while the box shows it read-only in short blocks.
+    std::optional<QString> m_longText;
 };
