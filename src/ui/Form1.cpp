@@ -136,7 +136,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
-    m_subplots = new SubplotsTab(roster, dialogs,
+    m_subplots = new SubplotsTab(*m_document, dialogs,
                                  {ui->SubplotName, ui->Subplottext, ui->Command3,
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
@@ -760,7 +760,7 @@ void Form1::onAddMusicClicked()
 void Form1::onShowRankingsClicked()
 {
     if (!m_rankings) {
-        m_rankings = new Form4(m_roster, [this] { return SortedBy(); }, m_dialogs, this);
+        m_rankings = new Form4(*m_document, [this] { return SortedBy(); }, m_dialogs, this);
         connect(m_rankings, &Form4::rosterReordered, this, &Form1::rosterReordered);
     }
     showInFront(m_rankings);

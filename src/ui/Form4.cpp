@@ -3,12 +3,13 @@
 
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/RosterDocument.h"
 #include "ui/Twips.h"
 
-Form4::Form4(Roster &roster, std::function<SortKey()> sortedBy, Dialogs &dialogs, QWidget *parent)
+Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , ui(std::make_unique<Ui::Form4>())
-    , m_roster(roster)
+    , m_document(document)
     , m_sortedBy(std::move(sortedBy))
     , m_dialogs(dialogs)
 {
@@ -26,7 +27,7 @@ Form4::~Form4() = default;
 
 void Form4::Command1_Click()
 {
-    if (m_roster.isEmpty()) {
+    if (m_document.roster().isEmpty()) {
         m_dialogs.showMessage(this, QStringLiteral("No Amberites to rank"));
         return;
     }
@@ -42,20 +43,21 @@ void Form4::UpdateRankings()
 
     // Each sort starts from the order the previous one left, so ties in a
     // ranking keep the order of the ranking before it.
-    fillRanking(ui->lstPsycheRankings, SortByPsyche);
-    fillRanking(ui->lstStrengthRankings, SortByStrength);
-    fillRanking(ui->lstEnduranceRankings, SortByEndurance);
-    fillRanking(ui->lstWarfareRankings, SortByWarfare);
-
-    sortRoster(m_roster, m_sortedBy());
+    m_document.edit(QStringLiteral("Update Rankings"), [this](Roster &roster) {
+        fillRanking(ui->lstPsycheRankings, roster, SortByPsyche);
+        fillRanking(ui->lstStrengthRankings, roster, SortByStrength);
+        fillRanking(ui->lstEnduranceRankings, roster, SortByEndurance);
+        fillRanking(ui->lstWarfareRankings, roster, SortByWarfare);
+        sortRoster(roster, m_sortedBy());
+    });
     emit rosterReordered();
 }
 
-void Form4::fillRanking(QTreeWidget *list, void (*sort)(Roster &))
+void Form4::fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &))
 {
-    sort(m_roster);
+    sort(roster);
     QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < m_roster.RosterCount(); ++i)
-        rows << new QTreeWidgetItem({QString::number(i + 1), m_roster.at(i).Name});
+    for (int i = 0; i < roster.RosterCount(); ++i)
+        rows << new QTreeWidgetItem({QString::number(i + 1), roster.at(i).Name});
     list->addTopLevelItems(rows);
 }

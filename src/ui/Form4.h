@@ -10,6 +10,7 @@
 class Dialogs;
 class QTreeWidget;
 class Roster;
+class RosterDocument;
 
 namespace Ui {
 class Form4;
@@ -25,7 +26,7 @@ class Form4 : public QWidget
 
 public:
     // sortedBy answers the order the roster list was last sorted in.
-    Form4(Roster &roster, std::function<SortKey()> sortedBy, Dialogs &dialogs,
+    Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialogs &dialogs,
           QWidget *parent = nullptr);
     ~Form4() override;
 
@@ -38,10 +39,10 @@ signals:
 
 private:
     void Command1_Click();
-    void fillRanking(QTreeWidget *list, void (*sort)(Roster &));
+    static void fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &));
 
     std::unique_ptr<Ui::Form4> ui;
-    Roster &m_roster;
+    RosterDocument &m_document;
     std::function<SortKey()> m_sortedBy;
     Dialogs &m_dialogs;
 };

@@ -4,6 +4,7 @@
 #include "ui/Dialogs.h"
 #include "ui/LineEnds.h"
 #include "ui/ListView.h"
+#include "ui/RosterDocument.h"
 #include "ui/MultiLineTextBox.h"
 
 #include <QLabel>
@@ -19,9 +20,10 @@ const QString ChangeCaption = QStringLiteral("Change >>");
 
 } // namespace
 
-SubplotsTab::SubplotsTab(Roster &roster, Dialogs &dialogs, const Controls &controls, QObject *parent)
+SubplotsTab::SubplotsTab(RosterDocument &document, Dialogs &dialogs, const Controls &controls, QObject *parent)
     : QObject(parent),
-      m_roster(roster),
+      m_document(document),
+      m_roster(document.roster()),
       m_dialogs(dialogs),
       m_ui(controls),
       m_list(new ListView(controls.lstSubplots)),
@@ -111,7 +113,7 @@ void SubplotsTab::onAddClicked()
         const auto slot = std::size_t(++character.SubplotCount);
         character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
         character.SubplotNames[slot] = m_ui.SubplotName->text();
-        m_roster.replace(m_index, character);
+        store(QStringLiteral("Add Subplot %1").arg(character.SubplotNames[slot]), character);
         m_list->addItem(m_ui.SubplotName->text(), character.SubplotCount);
         if (m_currentSubplot == 0)
             m_list->clearSelection();
@@ -143,7 +145,7 @@ void SubplotsTab::onEditClicked()
         const auto slot = std::size_t(m_currentSubplot);
         character.SubplotNames[slot] = m_ui.SubplotName->text();
         character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
-        m_roster.replace(m_index, character);
+        store(QStringLiteral("Change Subplot %1").arg(character.SubplotNames[slot]), character);
     }
     endEdit();
     ShowSubplots(m_index);
@@ -167,13 +169,20 @@ void SubplotsTab::onDeleteClicked()
     }
     m_list->removeItem(m_currentSubplot);
     CharacterRecord character = m_roster.at(m_index);
+    const QString step = QStringLiteral("Delete Subplot %1").arg(character.SubplotNames[std::size_t(m_currentSubplot)]);
     for (int i = m_currentSubplot; i < character.SubplotCount; ++i) {
         character.SubplotNames[std::size_t(i)] = character.SubplotNames[std::size_t(i + 1)];
         character.SubplotText[std::size_t(i)] = character.SubplotText[std::size_t(i + 1)];
     }
     --character.SubplotCount;
-    m_roster.replace(m_index, character);
+    store(step, character);
     clearPick();
+}
+
+void SubplotsTab::store(const QString &step, CharacterRecord character)
+{
+    const int index = m_index;
+    m_document.edit(step, [&](Roster &roster) { roster.replace(index, std::move(character)); });
 }
 
 // Closes an open edit without storing: the boxes empty and Edit reads

@@ -10,6 +10,8 @@ class QLineEdit;
 class QPushButton;
 class QTreeWidget;
 class Roster;
+class RosterDocument;
+struct CharacterRecord;
 
 // The Subplots tab: lists the subplots of one character and adds, edits and
 // deletes them. The commands act only on the character whose subplots are
@@ -32,7 +34,7 @@ public:
         QLabel *cptSubplot;
     };
 
-    SubplotsTab(Roster &roster, Dialogs &dialogs, const Controls &controls, QObject *parent = nullptr);
+    SubplotsTab(RosterDocument &document, Dialogs &dialogs, const Controls &controls, QObject *parent = nullptr);
 
     // Shows the subplots of the character in slot index, or none when index
     // names no character. Either way an open edit ends as Cancel ends it, the
@@ -58,8 +60,11 @@ private:
     void onCancelClicked();
     void onDeleteClicked();
     void endEdit();
+    // Puts the shown character back with its subplots changed, as one step.
+    void store(const QString &step, CharacterRecord character);
 
-    Roster &m_roster;
+    RosterDocument &m_document;
+    const Roster &m_roster;
     Dialogs &m_dialogs;
     Controls m_ui;
     ListView *m_list;

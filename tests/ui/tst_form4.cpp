@@ -1,5 +1,6 @@
 #include "model/Roster.h"
 #include "ui/Form4.h"
+#include "ui/RosterDocument.h"
 
 #include "ScriptedDialogs.h"
 
@@ -66,6 +67,7 @@ private:
     void pressUpdate();
 
     Roster m_roster;
+    RosterDocument m_document{m_roster};
     SortKey m_sortedBy = SortKey::Name;
     ScriptedDialogs m_dialogs;
     QPointer<Form4> m_window;
@@ -76,7 +78,7 @@ void TestForm4::init()
     m_roster.removeAll();
     m_sortedBy = SortKey::Name;
     m_dialogs.clear();
-    m_window = new Form4(m_roster, [this] { return m_sortedBy; }, m_dialogs);
+    m_window = new Form4(m_document, [this] { return m_sortedBy; }, m_dialogs);
     m_window->show();
 }
 
