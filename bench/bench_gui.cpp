@@ -11,6 +11,7 @@
 #include "persistence/SaveSetWriter.h"
 #include "ui/Form1.h"
 #include "ui/Form4.h"
+#include "ui/RosterDocument.h"
 
 #include <QAction>
 #include <QApplication>
@@ -382,7 +383,7 @@ void BM_UpdateRankings(benchmark::State &state)
     Form1 window(roster, dialogs);
     stopAutoSave(window);
     showAndPaint(window);
-    Form4 rankings(roster, [&window] { return window.SortedBy(); }, dialogs);
+    Form4 rankings(window.document(), [&window] { return window.SortedBy(); }, dialogs);
     QObject::connect(&rankings, &Form4::rosterReordered, &window, &Form1::rosterReordered);
     showAndPaint(rankings);
     auto *list = child<QTreeWidget>(window, "lstRank");

@@ -5,6 +5,7 @@
 #include "ui/AutoSaver.h"
 #include "ui/Dialogs.h"
 #include "ui/DocumentTitle.h"
+#include "ui/EditMenu.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/Form2.h"
@@ -28,6 +29,7 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <any>
 #include <array>
 
 namespace {
@@ -133,6 +135,12 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
+    new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    m_document->setViewKeeper([this] { return std::any(viewState()); },
+                              [this](const std::any &view) {
+                                  if (const auto *state = std::any_cast<ViewState>(&view))
+                                      restoreView(*state);
+                              });
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
@@ -227,12 +235,51 @@ void Form1::addRosterRow(int slot)
 
 void Form1::MarkSortColumn(const QString &key)
 {
+    setSortMark(key);
+}
+
+// Moves the sort mark to the column of key; an empty key leaves none.
+void Form1::setSortMark(const QString &key)
+{
     if (!m_lastSortKey.isEmpty()) {
         QString caption = m_rankList->columnCaption(m_lastSortKey);
         m_rankList->setColumnCaption(m_lastSortKey, caption.remove(SortMark));
     }
-    m_rankList->setColumnCaption(key, m_rankList->columnCaption(key) + SortMark);
+    if (!key.isEmpty())
+        m_rankList->setColumnCaption(key, m_rankList->columnCaption(key) + SortMark);
     m_lastSortKey = key;
+}
+
+Form1::ViewState Form1::viewState() const
+{
+    return {m_currentIndex, m_sortedBy, m_lastSortKey};
+}
+
+// After undo or redo every view is rebuilt from the roster put back, with
+// the selection and the sort mark it had then.
+void Form1::restoreView(const ViewState &view)
+{
+    endChangeMode();
+    m_rankList->clearItems();
+    UpdateList();
+    setSortMark(view.sortMark);
+    m_sortedBy = view.sortedBy;
+    if (!m_roster.isUsedSlot(view.currentIndex)) {
+        showNoSelection();
+        m_currentIndex = view.currentIndex;
+        return;
+    }
+    m_currentIndex = view.currentIndex;
+    highlightSelectedRow();
+    ShowCharacterData();
+    ShowSubplots();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->lblImageFile->setText(character.ImageFile);
+    nameEntryTab(character.Name);
+    showThumbnail(pictureAt(character.ImageFile).value_or(QPixmap()));
+    ui->btnEdit->setEnabled(true);
+    ui->btnDelete->setEnabled(true);
+    m_subplots->enableAdd();
 }
 
 void Form1::ShowCharacterData()

@@ -145,6 +145,17 @@ private:
     void onAddMusicClicked();
     void onAboutClicked();
     void setImageFileCaption(const QString &path);
+    // What undo and redo put back with the roster: the selection and the
+    // sort, as the list showed them.
+    struct ViewState
+    {
+        int currentIndex;
+        SortKey sortedBy;
+        QString sortMark;
+    };
+    ViewState viewState() const;
+    void restoreView(const ViewState &view);
+    void setSortMark(const QString &key);
 
     // The whole-number boxes' values, or the first box whose text is not a
     // whole number, after telling the user.

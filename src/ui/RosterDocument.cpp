@@ -28,13 +28,13 @@ void putCharacters(Roster &roster, const QList<CharacterRecord> &characters)
 
 } // namespace
 
-// One recorded change: it holds the roster of the other side of the change
-// and swaps it in for undo and for redo alike.
+// One recorded change: it holds the roster and the view of the other side
+// of the change and swaps them in for undo and for redo alike.
 class RosterDocument::Step : public QUndoCommand
 {
 public:
-    Step(RosterDocument &document, const QString &text, QList<CharacterRecord> before)
-        : QUndoCommand(text), m_document(document), m_other(std::move(before))
+    Step(RosterDocument &document, const QString &text, QList<CharacterRecord> before, std::any viewBefore)
+        : QUndoCommand(text), m_document(document), m_other(std::move(before)), m_otherView(std::move(viewBefore))
     {
     }
 
@@ -51,13 +51,18 @@ private:
     void swap()
     {
         QList<CharacterRecord> current = charactersOf(m_document.m_roster);
+        std::any currentView = m_document.captureView();
         putCharacters(m_document.m_roster, m_other);
+        if (m_document.m_restoreView)
+            m_document.m_restoreView(m_otherView);
         m_other = std::move(current);
+        m_otherView = std::move(currentView);
         m_document.noteChange();
     }
 
     RosterDocument &m_document;
     QList<CharacterRecord> m_other;
+    std::any m_otherView;
     bool m_done = false;
 };
 
@@ -76,6 +81,7 @@ void RosterDocument::edit(const QString &text, const std::function<void(Roster &
         return;
     }
     QList<CharacterRecord> before = charactersOf(m_roster);
+    std::any viewBefore = captureView();
     ++m_editDepth;
     try {
         change(m_roster);
@@ -86,8 +92,19 @@ void RosterDocument::edit(const QString &text, const std::function<void(Roster &
     --m_editDepth;
     if (charactersOf(m_roster) == before)
         return;
-    m_history.push(new Step(*this, text, std::move(before)));
+    m_history.push(new Step(*this, text, std::move(before), std::move(viewBefore)));
     noteChange();
+}
+
+void RosterDocument::setViewKeeper(std::function<std::any()> capture, std::function<void(const std::any &)> restore)
+{
+    m_captureView = std::move(capture);
+    m_restoreView = std::move(restore);
+}
+
+std::any RosterDocument::captureView() const
+{
+    return m_captureView ? m_captureView() : std::any();
 }
 
 void RosterDocument::noteChange()

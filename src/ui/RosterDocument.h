@@ -4,6 +4,7 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <any>
 #include <functional>
 
 class Roster;
@@ -27,6 +28,10 @@ public:
     void edit(const QString &text, const std::function<void(Roster &)> &change);
 
     QUndoStack &history() { return m_history; }
+    // Lets undo and redo put a view back as it was with the roster (the
+    // selection, the sort mark): capture is asked before every change and
+    // every undo or redo, restore is called once the roster is back.
+    void setViewKeeper(std::function<std::any()> capture, std::function<void(const std::any &)> restore);
     bool hasUnsavedChanges() const { return !m_history.isClean(); }
     // True when the roster changed since it was last written anywhere: saved,
     // auto-saved or opened.
@@ -58,10 +63,13 @@ private:
 
     void setFilePath(const QString &path);
     void noteChange();
+    std::any captureView() const;
 
     Roster &m_roster;
     QUndoStack m_history;
     QString m_filePath;
+    std::function<std::any()> m_captureView;
+    std::function<void(const std::any &)> m_restoreView;
     int m_editDepth = 0;
     quint64 m_revision = 0;
     quint64 m_writtenRevision = 0;

@@ -207,7 +207,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     QStringList names;
     for (QAction *action : bar)
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(names, (QStringList{"mnuFile", "mnuMusic", "mnuPicture", "mnuAbout"}));
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuMusic", "mnuPicture", "mnuAbout"}));
     auto *file = find<QMenu>(m_window.get(), QStringLiteral("mnuFile"));
     QCOMPARE(file->title(), QStringLiteral("&File"));
     names.clear();
