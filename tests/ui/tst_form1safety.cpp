@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "LockHolder.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
@@ -62,34 +63,28 @@ private slots:
     void sessionEnd();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_fixture.path(name); }
     QString writeParty();
     void trigger(const char *name) { find<QAction>(m_window.get(), QLatin1String(name))->trigger(); }
     void addOne() { GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"}); }
     QString autoSaveFolder() const { return path(QStringLiteral("auto")); }
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster;
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs;
+    std::unique_ptr<Form1> &m_window = m_fixture.window;
 };
 
 void TestForm1Safety::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
-    m_window->autoSaver().setFolder(autoSaveFolder());
+    m_fixture.setUp();
+    if (m_window)
+        m_window->autoSaver().setFolder(autoSaveFolder());
 }
 
 void TestForm1Safety::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 QString TestForm1Safety::writeParty()

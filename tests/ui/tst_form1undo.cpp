@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
@@ -64,7 +65,7 @@ private slots:
     void openStartsANewHistory();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_fixture.path(name); }
     QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
     QAction *action(const char *name) const { return find<QAction>(m_window.get(), QLatin1String(name)); }
     void openParty();
@@ -73,27 +74,20 @@ private:
     QByteArray savedBytes();
     QString shown() const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster;
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs;
+    std::unique_ptr<Form1> &m_window = m_fixture.window;
 };
 
 void TestForm1Undo::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestForm1Undo::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 void TestForm1Undo::openParty()
