@@ -56,22 +56,28 @@ namespace {
 
 // An open dialog takes a typed name as it stands when that file exists
 // ("AutoSaveFiles"), and otherwise tries it with the default suffix
-// ("party" for "party.txt").
+// ("party" for "party.txt"). Qt's own check of existing files would add the
+// suffix first, so the dialog accepts any name and checks it here.
 class OpenFileDialog : public QFileDialog
 {
 public:
     OpenFileDialog(QWidget *parent, const QString &directory, const QString &suffix)
         : QFileDialog(parent, QString(), directory), m_suffix(suffix)
     {
+        setFileMode(QFileDialog::AnyFile);
     }
 
     void accept() override
     {
         const QStringList typed = selectedFiles();
-        if (typed.size() == 1 && !m_suffix.isEmpty() && !QFileInfo::exists(typed.constFirst())) {
+        if (typed.size() == 1 && !QFileInfo::exists(typed.constFirst())) {
             const QString withSuffix = typed.constFirst() + u'.' + m_suffix;
-            if (QFileInfo::exists(withSuffix))
-                selectFile(withSuffix);
+            if (m_suffix.isEmpty() || !QFileInfo::exists(withSuffix)) {
+                QMessageBox::warning(this, windowTitle(),
+                                     tr("%1\nFile not found.").arg(QFileInfo(typed.constFirst()).fileName()));
+                return;
+            }
+            selectFile(withSuffix);
         }
         QFileDialog::accept();
     }
@@ -89,12 +95,12 @@ std::optional<QString> QtDialogs::chooseFile(QWidget *parent, const FileRequest 
     std::unique_ptr<QFileDialog> dialog;
     if (saving) {
         dialog = std::make_unique<QFileDialog>(parent, QString(), request.directory);
+        dialog->setFileMode(QFileDialog::AnyFile);
         dialog->setDefaultSuffix(request.defaultSuffix);
     } else {
         dialog = std::make_unique<OpenFileDialog>(parent, request.directory, request.defaultSuffix);
     }
     dialog->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog->setWindowTitle(saving ? QObject::tr("Save") : QObject::tr("Open"));
     if (!request.filter.isEmpty())
         dialog->setNameFilter(request.filter);

@@ -11,6 +11,7 @@
 #include "ui/SessionEndGuard.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -61,6 +62,7 @@ private slots:
     void restoreAfterCrash_data();
     void restoreAfterCrash();
     void sessionEnd();
+    void fileDialogsStartInTheFolderLastUsedForTheirKind();
 
 private:
     QString path(const QString &name) const { return m_fixture.path(name); }
@@ -302,6 +304,36 @@ void TestForm1Safety::sessionEnd()
     m_dialogs.answerMessage(MessageAnswer::No);
     QVERIFY(guard->commitData(true));
     QCOMPARE(m_dialogs.messageTexts(), (QStringList{SaveQuestion, SaveQuestion}));
+}
+
+void TestForm1Safety::fileDialogsStartInTheFolderLastUsedForTheirKind()
+{
+    QVERIFY(QDir().mkpath(path(QStringLiteral("sets"))));
+    QVERIFY(QDir().mkpath(path(QStringLiteral("music"))));
+    const QString party = path(QStringLiteral("sets/party.txt"));
+    QVERIFY(!SaveTheFile(twoCharacters(), party));
+    m_dialogs.answerFile(party);
+    trigger("mnuOpen");
+    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), 1);
+    m_dialogs.answerFile(path(QStringLiteral("music/song.ogg")));
+    trigger("mnuMusic");
+    m_dialogs.cancelFile();
+    trigger("mnuSave");
+    m_dialogs.cancelFile();
+    trigger("mnuAppend");
+    m_dialogs.cancelFile();
+    trigger("mnuMusic");
+
+    const QList<ScriptedDialogs::FileQuestion> &asked = m_dialogs.fileQuestions();
+    QCOMPARE(asked.size(), 5);
+    const QString sets = QFileInfo(party).absolutePath();
+    const QString music = QFileInfo(path(QStringLiteral("music/song.ogg"))).absolutePath();
+    QCOMPARE(asked.at(2).request.directory, sets);
+    QCOMPARE(asked.at(3).request.directory, sets);
+    QCOMPARE(asked.at(4).request.directory, music);
+    // Save and Append look for save sets whatever Add Music looked for.
+    for (int i : {2, 3})
+        QCOMPARE(asked.at(i).request.filter, QStringLiteral("Text files (*.txt)"));
 }
 
 QTEST_MAIN(TestForm1Safety)

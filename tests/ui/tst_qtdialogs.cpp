@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -27,6 +28,9 @@ private slots:
     void messageBoxKeepsGivenTitleAndReturnsAnswer();
     void fileDialogReturnsChosenPath();
     void fileDialogCancelGivesNoPath();
+    void openDialogTakesATypedNameAsItStands_data();
+    void openDialogTakesATypedNameAsItStands();
+    void fileDialogStartsInTheGivenFolder();
     void loadsPictures();
 
 private:
@@ -140,6 +144,60 @@ void TestQtDialogs::fileDialogCancelGivesNoPath()
         buttons->button(QDialogButtonBox::Cancel)->click();
     });
     QVERIFY(!m_dialogs.chooseFile(nullptr, FileRequest{}));
+}
+
+void TestQtDialogs::openDialogTakesATypedNameAsItStands_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("a name without a suffix that exists") << "AutoSaveFiles" << "AutoSaveFiles";
+    QTest::newRow("a name that exists only with the suffix") << "party" << "party.txt";
+    QTest::newRow("a name with its suffix") << "party.txt" << "party.txt";
+}
+
+void TestQtDialogs::openDialogTakesATypedNameAsItStands()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, opened);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    for (const char *name : {"AutoSaveFiles", "party.txt"}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(dir.filePath(typed));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+        QVERIFY(buttons);
+        buttons->button(QDialogButtonBox::Open)->click();
+    });
+    FileRequest request;
+    request.filter = QStringLiteral("Text files (*.txt)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const std::optional<QString> chosen = m_dialogs.chooseFile(nullptr, request);
+    QVERIFY(chosen);
+    QCOMPARE(*chosen, dir.filePath(opened));
+}
+
+void TestQtDialogs::fileDialogStartsInTheGivenFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString shownFolder;
+    whenModal([&](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        QVERIFY(dialog);
+        shownFolder = dialog->directory().absolutePath();
+        dialog->reject();
+    });
+    FileRequest request;
+    request.directory = dir.path();
+    QVERIFY(!m_dialogs.chooseFile(nullptr, request));
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
 }
 
 void TestQtDialogs::loadsPictures()
