@@ -1,6 +1,7 @@
 #include "ui/FileCommands.h"
 
 #include "model/Roster.h"
+#include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
 #include "ui/Dialogs.h"
 #include "ui/FileDialog.h"
@@ -13,6 +14,8 @@ namespace {
 
 const QString SaveSetExtension = QStringLiteral("*.txt");
 const QString SaveSetFilter = QStringLiteral("Text files (*.txt)|*.txt");
+const QString CsvExtension = QStringLiteral("*.csv");
+const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
 
 } // namespace
 
@@ -136,6 +139,22 @@ bool FileCommands::Save()
     }
     m_document.saved(path);
     return true;
+}
+
+void FileCommands::ExportCsv()
+{
+    m_window.storeBio();
+    FileDialog &dialog = m_window.CommonDialog1();
+    dialog.setKind(StartFolders::Kind::SaveSets);
+    dialog.setDefaultExt(CsvExtension);
+    dialog.setFilter(CsvFilter);
+    dialog.setFileName(QString());
+    dialog.ShowSave();
+    const QString path = dialog.FileName();
+    if (path.isEmpty())
+        return;
+    if (const std::optional<FileError> error = RosterCsv::exportRoster(m_document.roster(), path))
+        m_window.dialogs().showMessage(&m_window, RosterCsv::exportErrorMessage(path, *error));
 }
 
 void FileCommands::Close()

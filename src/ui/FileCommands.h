@@ -29,6 +29,10 @@ public:
     // Stores the Bio box, asks for a file name and writes the save set;
     // false when the user cancelled or the writing failed.
     bool Save();
+    // Stores the Bio box, asks for a file name and writes the roster there
+    // for spreadsheets. The roster's own save set and its unsaved changes
+    // stay as they are.
+    void ExportCsv();
     // Drops the roster, after offering to save unsaved changes.
     void Close();
 

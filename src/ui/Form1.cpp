@@ -172,6 +172,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
+    connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);

@@ -1,10 +1,34 @@
 #include "ui/Form4.h"
 #include "ui_Form4.h"
 
+#include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
 #include "ui/RosterDocument.h"
 #include "ui/Twips.h"
+
+namespace {
+
+// Wide enough for the caption and for the widest rank word, "Human (-25)".
+constexpr int ValueColumnTwips = 1200;
+
+// The attribute as its sort reads it: the number alone when the text is just
+// that number, otherwise the text followed by the number it counts for
+// ("Amber (0)", "12abc (12)"), so a user can see why a text ranks where it
+// does.
+QString valueAsRanked(const Attribute &attribute)
+{
+    Attribute points = attribute;
+    Conversions::RankToPoints(points);
+    const QString value =
+        QString::number(Conversions::leadingNumberValue(points.text()), 'g', QLocale::FloatingPointShortest);
+    const QString text = attribute.text();
+    if (text.isEmpty() || text == value)
+        return value;
+    return QStringLiteral("%1 (%2)").arg(text, value);
+}
+
+} // namespace
 
 Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -19,6 +43,7 @@ Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialog
                               ui->lstEnduranceRankings, ui->lstWarfareRankings}) {
         list->setColumnWidth(0, twipsToPixels(600));
         list->setColumnWidth(1, twipsToPixels(2350));
+        list->setColumnWidth(2, twipsToPixels(ValueColumnTwips));
     }
     connect(ui->Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
 }
@@ -44,20 +69,23 @@ void Form4::UpdateRankings()
     // Each sort starts from the order the previous one left, so ties in a
     // ranking keep the order of the ranking before it.
     m_document.edit(QStringLiteral("Update Rankings"), [this](Roster &roster) {
-        fillRanking(ui->lstPsycheRankings, roster, SortByPsyche);
-        fillRanking(ui->lstStrengthRankings, roster, SortByStrength);
-        fillRanking(ui->lstEnduranceRankings, roster, SortByEndurance);
-        fillRanking(ui->lstWarfareRankings, roster, SortByWarfare);
+        fillRanking(ui->lstPsycheRankings, roster, SortByPsyche, &CharacterRecord::Psyche);
+        fillRanking(ui->lstStrengthRankings, roster, SortByStrength, &CharacterRecord::Strength);
+        fillRanking(ui->lstEnduranceRankings, roster, SortByEndurance, &CharacterRecord::Endurance);
+        fillRanking(ui->lstWarfareRankings, roster, SortByWarfare, &CharacterRecord::Warfare);
         sortRoster(roster, m_sortedBy());
     });
     emit rosterReordered();
 }
 
-void Form4::fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &))
+void Form4::fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &),
+                        Attribute CharacterRecord::*field)
 {
     sort(roster);
     QList<QTreeWidgetItem *> rows;
-    for (int i = 0; i < roster.RosterCount(); ++i)
-        rows << new QTreeWidgetItem({QString::number(i + 1), roster.at(i).Name});
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &character = roster.at(i);
+        rows << new QTreeWidgetItem({QString::number(i + 1), character.Name, valueAsRanked(character.*field)});
+    }
     list->addTopLevelItems(rows);
 }

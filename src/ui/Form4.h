@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CharacterRecord.h"
 #include "ranking/RosterSorts.h"
 
 #include <QWidget>
@@ -17,9 +18,10 @@ class Form4;
 }
 
 // The stat rankings window: ranks every character by Psyche, Strength,
-// Endurance and Warfare in four lists. Filling the lists sorts the shared
-// roster, so the window puts it back in the order the roster list shows and
-// tells the main window to rebuild that list.
+// Endurance and Warfare in four lists of rank, name and the value the ranking
+// went by. Filling the lists sorts the shared roster, so the window puts it
+// back in the order the roster list shows and tells the main window to
+// rebuild that list.
 class Form4 : public QWidget
 {
     Q_OBJECT
@@ -39,7 +41,10 @@ signals:
 
 private:
     void Command1_Click();
-    static void fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &));
+    // Sorts the roster and lists each character's rank, name and the value
+    // of the field the sort read.
+    static void fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &),
+                            Attribute CharacterRecord::*field);
 
     std::unique_ptr<Ui::Form4> ui;
     RosterDocument &m_document;

@@ -213,7 +213,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : file->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuClose", "mnuExit"}));
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose", "mnuExit"}));
 }
 
 void TestForm1Layout::menuItems_data()
@@ -224,6 +224,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuOpen") << "mnuOpen" << "&Open" << true;
     QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
     QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
+    QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
     QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
     QTest::newRow("mnuMusic") << "mnuMusic" << "Add &Music" << true;

@@ -4,9 +4,13 @@
 
 #include "ScriptedDialogs.h"
 
+#include <QHeaderView>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -59,11 +63,17 @@ private slots:
     void restoresTheRosterListOrder();
     void normalisesAllFourAttributes();
     void closingDiscardsTheWindow();
+    void valueColumn_data();
+    void valueColumn();
+    void valuesFollowTheRankingOrder();
+    void columnsFitTheirLists();
 
 private:
     QTreeWidget *list(const QString &name) const;
     // Each row as "rank name".
     QStringList rows(const QString &listName) const;
+    // The Value column, top row first.
+    QStringList values(const QString &listName) const;
     void pressUpdate();
 
     Roster m_roster;
@@ -105,6 +115,15 @@ QStringList TestForm4::rows(const QString &listName) const
     return result;
 }
 
+QStringList TestForm4::values(const QString &listName) const
+{
+    QStringList result;
+    const QTreeWidget *tree = list(listName);
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        result << tree->topLevelItem(i)->text(2);
+    return result;
+}
+
 void TestForm4::pressUpdate()
 {
     auto *button = m_window->findChild<QPushButton *>("Command1");
@@ -122,6 +141,8 @@ void TestForm4::startsEmpty()
         QCOMPARE(tree->topLevelItemCount(), 0);
         QCOMPARE(tree->headerItem()->text(0), QStringLiteral("Rank"));
         QCOMPARE(tree->headerItem()->text(1), QStringLiteral("Name"));
+        QCOMPARE(tree->headerItem()->text(2), QStringLiteral("Value"));
+        QCOMPARE(tree->columnCount(), 3);
     }
 }
 
@@ -280,6 +301,110 @@ void TestForm4::closingDiscardsTheWindow()
     QVERIFY(m_window->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window.isNull());
+}
+
+void TestForm4::valueColumn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+
+    // Rank words in any case, and the points typed as numbers, come back from
+    // the sort as the capitalised word.
+    QTest::newRow("Amber") << "Amber" << "Amber (0)";
+    QTest::newRow("chaos") << "chaos" << "Chaos (-10)";
+    QTest::newRow("HUMAN") << "HUMAN" << "Human (-25)";
+    QTest::newRow("0 typed") << "0" << "Amber (0)";
+    QTest::newRow("-25 typed") << "-25" << "Human (-25)";
+    // Plain numbers show as the number the sort compared, unrounded.
+    QTest::newRow("whole") << "12" << "12";
+    QTest::newRow("negative") << "-7" << "-7";
+    QTest::newRow("fraction") << "12.7" << "12.7";
+    QTest::newRow("negative fraction") << "-2.5" << "-2.5";
+    QTest::newRow("beyond 16 bits") << "40000" << "40000";
+    // Any other text shows as typed, with the number it counted for.
+    QTest::newRow("trailing zero") << "12.70" << "12.70 (12.7)";
+    QTest::newRow("exponent") << "1e2" << "1e2 (100)";
+    QTest::newRow("leading number") << "12abc" << "12abc (12)";
+    QTest::newRow("blank inside") << "1 2" << "1 2 (12)";
+    QTest::newRow("hexadecimal") << "&H10" << "&H10 (16)";
+    QTest::newRow("no number") << "abc" << "abc (0)";
+    QTest::newRow("rank word with a blank") << " Amber" << " Amber (0)";
+    QTest::newRow("empty") << "" << "0";
+}
+
+void TestForm4::valueColumn()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+
+    CharacterRecord record = character("a");
+    for (AttributeField field : Attributes)
+        record.*field = Attribute(typed);
+    m_roster.append(record);
+
+    pressUpdate();
+
+    for (const QString &name : RankingLists)
+        QCOMPARE(values(name), QStringList{shown});
+}
+
+void TestForm4::valuesFollowTheRankingOrder()
+{
+    const QList<std::array<const char *, 5>> characters = {
+        {"a", "12.5", "Human", "x", "7"},
+        {"b", "12.7", "-30", "3y", "Amber"},
+        {"c", "-4", "chaos", "", "8"},
+    };
+    for (const auto &fields : characters) {
+        CharacterRecord record = character(fields[0]);
+        for (int i = 0; i < 4; ++i)
+            record.*Attributes[i] = Attribute(fields[i + 1]);
+        m_roster.append(record);
+    }
+
+    pressUpdate();
+
+    QCOMPARE(rows("lstPsycheRankings"), (QStringList{"1 b", "2 a", "3 c"}));
+    QCOMPARE(values("lstPsycheRankings"), (QStringList{"12.7", "12.5", "-4"}));
+    QCOMPARE(values("lstStrengthRankings"), (QStringList{"Chaos (-10)", "Human (-25)", "-30"}));
+    QCOMPARE(values("lstEnduranceRankings"), (QStringList{"3y (3)", "0", "x (0)"}));
+    QCOMPARE(values("lstWarfareRankings"), (QStringList{"8", "7", "Amber (0)"}));
+}
+
+void TestForm4::columnsFitTheirLists()
+{
+    CharacterRecord widest = character("Corwin");
+    for (AttributeField field : Attributes)
+        widest.*field = Attribute("Human");
+    m_roster.append(widest);
+    pressUpdate();
+
+    int previousRight = 0;
+    for (const QString &name : RankingLists) {
+        QTreeWidget *tree = list(name);
+        QHeaderView *header = tree->header();
+        // Rank and Name keep their widths; the Value column fits its caption
+        // and the widest rank word, and no list needs to scroll sideways.
+        QCOMPARE(header->sectionSize(0), 40);
+        QCOMPARE(header->sectionSize(1), 156);
+        for (int column = 0; column < 3; ++column)
+            QVERIFY2(header->sectionSizeHint(column) <= header->sectionSize(column),
+                     qPrintable(tree->headerItem()->text(column)));
+        // A cell keeps a margin on each side of its text.
+        const int margin = tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1;
+        const QString value = tree->topLevelItem(0)->text(2);
+        QVERIFY2(tree->fontMetrics().horizontalAdvance(value) + 2 * margin <= header->sectionSize(2),
+                 qPrintable(value));
+        QVERIFY(header->length() <= tree->viewport()->width());
+        QVERIFY(!tree->horizontalScrollBar()->isVisible());
+
+        // The lists stand side by side inside the window.
+        QVERIFY(tree->geometry().left() > previousRight);
+        QVERIFY(m_window->rect().contains(tree->geometry()));
+        previousRight = tree->geometry().right();
+    }
+    for (const QLabel *label : m_window->findChildren<QLabel *>())
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
 }
 
 QTEST_MAIN(TestForm4)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "persistence/FileError.h"
+#include "persistence/SaveSetFiles.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class Roster;
+
+// The roster for spreadsheets: comma-separated values as RFC 4180 has them,
+// in UTF-8 with a byte-order mark so that spreadsheets read accents right.
+// A header row names the fields; then one row per character in slot order:
+// Name, the four attributes as typed, Luck, Moon Stones, Points in reserve,
+// the seven powers, Picture, Bio, and a name and a text column for each
+// subplot up to the largest number of subplots any character has. Texts keep
+// their line ends (CR LF in bios and subplots) inside quoted fields.
+namespace RosterCsv {
+
+// The whole file.
+QByteArray formatRoster(const Roster &roster);
+
+// Writes the file at path through QSaveFile: the file is replaced only once
+// the new one is written whole, so a failed export leaves any earlier file as
+// it was. A file the user made read-only is not replaced.
+std::optional<FileError> exportRoster(const Roster &roster, const QString &path,
+                                      const SaveSetFiles::DeviceWriter &write = SaveSetFiles::writeFully);
+
+// What the window tells the user when an export to path failed.
+QString exportErrorMessage(const QString &path, const FileError &error);
+
+} // namespace RosterCsv
