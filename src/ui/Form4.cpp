@@ -3,6 +3,7 @@
 
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
 #include "ui/Twips.h"
 
 Form4::Form4(Roster &roster, std::function<SortKey()> sortedBy, Dialogs &dialogs, QWidget *parent)
@@ -56,6 +57,6 @@ void Form4::fillRanking(QTreeWidget *list, void (*sort)(Roster &))
     sort(m_roster);
     QList<QTreeWidgetItem *> rows;
     for (int i = 0; i < m_roster.RosterCount(); ++i)
-        rows << new QTreeWidgetItem({QString::number(i + 1), m_roster.at(i).Name});
+        rows << new QTreeWidgetItem({QString::number(i + 1), DisplayText::shortened(m_roster.at(i).Name)});
     list->addTopLevelItems(rows);
 }
