@@ -9,6 +9,7 @@
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
+#include "ui/DisplayText.h"
 #include "ui/Form1.h"
 #include "ui/Form4.h"
 
@@ -329,8 +330,8 @@ void BM_LongNameEdit(benchmark::State &state)
             if (cancel->isVisible())
                 cancel->click();
         });
-    if (name->text().size() != LongLength)
-        state.SkipWithError("Edit did not load the whole name");
+    if (name->text() != DisplayText::shortened(roster.at(0).Name))
+        state.SkipWithError("Edit did not load the name");
 }
 
 // Three iterations each: a window that froze would otherwise hold the run
