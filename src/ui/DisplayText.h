@@ -9,9 +9,11 @@
 // shortened; the roster keeps it whole, and saves it whole.
 namespace DisplayText {
 
-// The longest text shown whole: far beyond anything the user can type into
-// a box of the program (the bio, with 10000 characters, takes the most).
-constexpr qsizetype LongestWholeText = 20000;
+// The longest text shown whole: well beyond what the user can type into a
+// box whose text is shown in a list, a label or the name box (a subplot
+// description takes at most 1000 characters, a name 50), and short enough
+// that a full list of such texts paints in a fraction of a second.
+constexpr qsizetype LongestWholeText = 2000;
 // How much of a longer text is shown, before an ellipsis.
 constexpr qsizetype ShownBeginning = 500;
 
