@@ -1,9 +1,9 @@
 // The main window with texts as long as a save set can bring, on the
 // offscreen platform: a bio of a million characters on one line shown on
-// the Details tab (prose, and one unbroken word, the hardest to wrap), a
-// character with a million-character name selected and loaded by Edit, and
-// save sets with a long name, a long bio or every text long taken through
-// Open, a click on the row, each tab, the subplot list and the rankings.
+// the Details tab (prose, and one unbroken word, the hardest to wrap), and
+// save sets with a long name, a long bio, every text long, or a full roster
+// of texts just short enough to be shown whole, taken through Open, a click
+// on the row, each tab, the subplot list, the rankings and Edit.
 // Each time runs from the user's action to the paint that shows its result.
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
@@ -36,16 +36,16 @@ namespace {
 constexpr qsizetype LongLength = 1000000;
 
 // A million characters with no line break in them: prose, or one word.
-QString longLine(bool oneWord = false)
+QString longLine(bool oneWord = false, qsizetype length = LongLength)
 {
     static const QString prose = QStringLiteral("Née à Rebma, elle a traversé l'Ombre et gardé l'Atout. ");
     static const QString letters = QStringLiteral("NéeàRebmaellaatraverséOmbreetgardél'Atout");
     const QString &words = oneWord ? letters : prose;
     QString text;
-    text.reserve(LongLength + words.size());
-    while (text.size() < LongLength)
+    text.reserve(length + words.size());
+    while (text.size() < length)
         text += words;
-    text.truncate(LongLength);
+    text.truncate(length);
     return text;
 }
 
@@ -161,28 +161,31 @@ void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
         });
 }
 
-// Which texts of the first character of a save set are a million
-// characters long.
-enum class LongTexts { Name, Bio, Every };
+// Which texts of the first character of a save set are long: a million
+// characters each; or, in a full roster, every text of every character as
+// long as a text is still shown whole.
+enum class LongTexts { Name, Bio, Every, EveryShownWhole };
 
 CharacterRecord longCharacter(LongTexts kind)
 {
-    CharacterRecord c = character(kind == LongTexts::Bio ? QStringLiteral("Bob") : longLine());
+    const bool every = kind == LongTexts::Every || kind == LongTexts::EveryShownWhole;
+    const qsizetype length = kind == LongTexts::EveryShownWhole ? DisplayText::LongestWholeText : LongLength;
+    CharacterRecord c = character(kind == LongTexts::Bio ? QStringLiteral("Bob") : longLine(false, length));
     if (kind != LongTexts::Name)
-        c.BioText = longLine();
-    if (kind == LongTexts::Every) {
+        c.BioText = longLine(false, length);
+    if (every) {
         for (Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
-            *attribute = Attribute(longLine());
-        c.ImageFile = longLine();
+            *attribute = Attribute(longLine(false, length));
+        c.ImageFile = longLine(false, length);
         c.SubplotCount = 1;
-        c.SubplotNames[1] = longLine();
-        c.SubplotText[1] = longLine();
+        c.SubplotNames[1] = longLine(false, length);
+        c.SubplotText[1] = longLine(false, length);
     }
     return c;
 }
 
-// A save set of the long character and Anna, and a main window with an
-// empty roster to open it in.
+// A save set of the long character and Anna, or of a full roster of long
+// characters, and a main window with an empty roster to open it in.
 class LongSaveSet
 {
 public:
@@ -190,7 +193,12 @@ public:
     {
         Roster saved;
         saved.append(longCharacter(kind));
-        saved.append(character(QStringLiteral("Anna")));
+        if (kind == LongTexts::EveryShownWhole) {
+            while (!saved.isFull())
+                saved.append(longCharacter(kind));
+        } else {
+            saved.append(character(QStringLiteral("Anna")));
+        }
         m_path = m_dir.filePath(QStringLiteral("long.txt"));
         if (SaveTheFile(saved, m_path))
             m_path.clear();
@@ -308,21 +316,18 @@ void BM_LongTextRankings(benchmark::State &state)
     timeUntilPainted(state, watch, [&] { update->click(); }, [&] { list->clear(); });
 }
 
-void BM_LongNameEdit(benchmark::State &state)
+// Edit loads the selected character into the entry boxes.
+void BM_LongTextEdit(benchmark::State &state)
 {
-    Roster roster;
-    roster.append(character(longLine()));
-    ScriptedDialogs dialogs;
-    const auto window = shownWindow(roster, dialogs);
-    auto *list = window ? child<QTreeWidget>(*window, "lstRank") : nullptr;
-    auto *name = window ? child<QLineEdit>(*window, "txtName") : nullptr;
-    auto *edit = window ? child<QPushButton>(*window, "btnEdit") : nullptr;
-    auto *cancel = window ? child<QPushButton>(*window, "btnCancel") : nullptr;
-    if (!list || !name || !edit || !cancel) {
-        state.SkipWithError("no main window with roster list, name box, Edit and Cancel Change");
+    LongSaveSet set(longTexts(state));
+    auto *name = set.window() ? child<QLineEdit>(*set.window(), "txtName") : nullptr;
+    auto *edit = set.window() ? child<QPushButton>(*set.window(), "btnEdit") : nullptr;
+    auto *cancel = set.window() ? child<QPushButton>(*set.window(), "btnCancel") : nullptr;
+    if (!name || !edit || !cancel) {
+        state.SkipWithError("no save set, or no main window with name box, Edit and Cancel Change");
         return;
     }
-    GuiDriver::clickRow(list, 1);
+    set.open();
     PaintWatch watch(name);
     timeUntilPainted(
         state, watch, [&] { edit->click(); },
@@ -330,36 +335,41 @@ void BM_LongNameEdit(benchmark::State &state)
             if (cancel->isVisible())
                 cancel->click();
         });
-    if (name->text() != DisplayText::shortened(roster.at(0).Name))
+    if (name->text() != DisplayText::shortened(set.window()->roster().at(0).Name))
         state.SkipWithError("Edit did not load the name");
 }
 
 // Three iterations each: a window that froze would otherwise hold the run
-// for hours. The argument "long" is 0 for a long name, 1 for a long bio and
-// 2 for every text long.
+// for hours. The argument "long" is 0 for a long name, 1 for a long bio, 2
+// for every text long and 3 for a full roster of texts as long as is shown
+// whole.
 BENCHMARK(BM_LongBioShowsOnDetailsTab)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LongTextOpen)
     ->ArgName("long")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_LongTextRowClick)
     ->ArgName("long")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_LongTextShowTab)
     ->ArgNames({"long", "tab"})
-    ->ArgsProduct({{0, 1, 2}, {0, 1, 2}})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 BENCHMARK(BM_LongSubplotClick)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LongTextRankings)
     ->ArgName("long")
-    ->DenseRange(0, 2)
+    ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
-BENCHMARK(BM_LongNameEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongTextEdit)
+    ->ArgName("long")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
