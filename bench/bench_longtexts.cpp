@@ -1,20 +1,27 @@
 // The main window with texts as long as a save set can bring, on the
 // offscreen platform: a bio of a million characters on one line shown on
 // the Details tab (prose, and one unbroken word, the hardest to wrap), and
-// a character with a million-character name selected and loaded by Edit.
+// save sets with a long name, a long bio, every text long, or a full roster
+// of texts just short enough to be shown whole, taken through Open, a click
+// on the row, each tab, the subplot list, the rankings and Edit.
 // Each time runs from the user's action to the paint that shows its result.
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
+#include "persistence/SaveSetWriter.h"
+#include "ui/DisplayText.h"
 #include "ui/Form1.h"
+#include "ui/Form4.h"
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -29,16 +36,16 @@ namespace {
 constexpr qsizetype LongLength = 1000000;
 
 // A million characters with no line break in them: prose, or one word.
-QString longLine(bool oneWord = false)
+QString longLine(bool oneWord = false, qsizetype length = LongLength)
 {
     static const QString prose = QStringLiteral("Née à Rebma, elle a traversé l'Ombre et gardé l'Atout. ");
     static const QString letters = QStringLiteral("NéeàRebmaellaatraverséOmbreetgardél'Atout");
     const QString &words = oneWord ? letters : prose;
     QString text;
-    text.reserve(LongLength + words.size());
-    while (text.size() < LongLength)
+    text.reserve(length + words.size());
+    while (text.size() < length)
         text += words;
-    text.truncate(LongLength);
+    text.truncate(length);
     return text;
 }
 
@@ -154,41 +161,173 @@ void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
         });
 }
 
-// Selecting the character renames the first tab after it; the time takes
-// in the roster list painting the row it highlights.
-void BM_LongNameRowClick(benchmark::State &state)
+// Which texts of the first character of a save set are long: a million
+// characters each; or, in a full roster, every text of every character as
+// long as a text is still shown whole.
+enum class LongTexts { Name, Bio, Every, EveryShownWhole };
+
+CharacterRecord longCharacter(LongTexts kind)
 {
-    Roster roster;
-    roster.append(character(QStringLiteral("Anna")));
-    roster.append(character(longLine()));
-    ScriptedDialogs dialogs;
-    const auto window = shownWindow(roster, dialogs);
-    auto *tabs = window ? child<QTabWidget>(*window, "SSTab1") : nullptr;
-    auto *list = window ? child<QTreeWidget>(*window, "lstRank") : nullptr;
-    if (!tabs || !list) {
-        state.SkipWithError("no main window with tabs and roster list");
-        return;
+    const bool every = kind == LongTexts::Every || kind == LongTexts::EveryShownWhole;
+    const qsizetype length = kind == LongTexts::EveryShownWhole ? DisplayText::LongestWholeText : LongLength;
+    CharacterRecord c = character(kind == LongTexts::Bio ? QStringLiteral("Bob") : longLine(false, length));
+    if (kind != LongTexts::Name)
+        c.BioText = longLine(false, length);
+    if (every) {
+        for (Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
+            *attribute = Attribute(longLine(false, length));
+        c.ImageFile = longLine(false, length);
+        c.SubplotCount = 1;
+        c.SubplotNames[1] = longLine(false, length);
+        c.SubplotText[1] = longLine(false, length);
     }
-    PaintWatch watch(tabs->tabBar());
-    timeUntilPainted(
-        state, watch, [&] { GuiDriver::clickRow(list, 2); }, [&] { GuiDriver::clickRow(list, 1); });
+    return c;
 }
 
-void BM_LongNameEdit(benchmark::State &state)
+// A save set of the long character and Anna, or of a full roster of long
+// characters, and a main window with an empty roster to open it in.
+class LongSaveSet
 {
-    Roster roster;
-    roster.append(character(longLine()));
-    ScriptedDialogs dialogs;
-    const auto window = shownWindow(roster, dialogs);
-    auto *list = window ? child<QTreeWidget>(*window, "lstRank") : nullptr;
-    auto *name = window ? child<QLineEdit>(*window, "txtName") : nullptr;
-    auto *edit = window ? child<QPushButton>(*window, "btnEdit") : nullptr;
-    auto *cancel = window ? child<QPushButton>(*window, "btnCancel") : nullptr;
-    if (!list || !name || !edit || !cancel) {
-        state.SkipWithError("no main window with roster list, name box, Edit and Cancel Change");
+public:
+    explicit LongSaveSet(LongTexts kind)
+    {
+        Roster saved;
+        saved.append(longCharacter(kind));
+        if (kind == LongTexts::EveryShownWhole) {
+            while (!saved.isFull())
+                saved.append(longCharacter(kind));
+        } else {
+            saved.append(character(QStringLiteral("Anna")));
+        }
+        m_path = m_dir.filePath(QStringLiteral("long.txt"));
+        if (SaveTheFile(saved, m_path))
+            m_path.clear();
+        m_window = shownWindow(m_roster, m_dialogs);
+    }
+
+    // The window, or null when the save set or the window could not be made.
+    Form1 *window() const { return m_path.isEmpty() ? nullptr : m_window.get(); }
+
+    void open()
+    {
+        m_dialogs.answerFile(m_path);
+        child<QAction>(*m_window, "mnuOpen")->trigger();
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+    Roster m_roster;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Form1> m_window;
+};
+
+LongTexts longTexts(const benchmark::State &state)
+{
+    return LongTexts(state.range(0));
+}
+
+// Open reads the set, fills the roster list and shows its first character.
+void BM_LongTextOpen(benchmark::State &state)
+{
+    LongSaveSet set(longTexts(state));
+    auto *list = set.window() ? child<QTreeWidget>(*set.window(), "lstRank") : nullptr;
+    if (!list) {
+        state.SkipWithError("no save set, or no main window with a roster list");
         return;
     }
-    GuiDriver::clickRow(list, 1);
+    PaintWatch watch(list->viewport());
+    timeUntilPainted(state, watch, [&] { set.open(); }, [] {});
+}
+
+// Selecting the character renames the first tab after it; the time takes
+// in the roster list painting the row it highlights.
+void BM_LongTextRowClick(benchmark::State &state)
+{
+    LongSaveSet set(longTexts(state));
+    auto *tabs = set.window() ? child<QTabWidget>(*set.window(), "SSTab1") : nullptr;
+    auto *list = set.window() ? child<QTreeWidget>(*set.window(), "lstRank") : nullptr;
+    if (!tabs || !list) {
+        state.SkipWithError("no save set, or no main window with tabs and roster list");
+        return;
+    }
+    set.open();
+    PaintWatch watch(tabs->tabBar());
+    timeUntilPainted(
+        state, watch, [&] { GuiDriver::clickRow(list, 1); }, [&] { GuiDriver::clickRow(list, 2); });
+}
+
+// Each tab shown with the long character selected, coming from the tab
+// before it.
+void BM_LongTextShowTab(benchmark::State &state)
+{
+    LongSaveSet set(longTexts(state));
+    auto *tabs = set.window() ? child<QTabWidget>(*set.window(), "SSTab1") : nullptr;
+    if (!tabs) {
+        state.SkipWithError("no save set, or no main window with tabs");
+        return;
+    }
+    set.open();
+    const int tab = int(state.range(1));
+    PaintWatch watch(tabs->tabBar());
+    timeUntilPainted(
+        state, watch, [&] { tabs->setCurrentIndex(tab); },
+        [&] { tabs->setCurrentIndex((tab + tabs->count() - 1) % tabs->count()); });
+}
+
+// A click on the long subplot shows its description below the list.
+void BM_LongSubplotClick(benchmark::State &state)
+{
+    LongSaveSet set(LongTexts::Every);
+    auto *tabs = set.window() ? child<QTabWidget>(*set.window(), "SSTab1") : nullptr;
+    auto *subplots = set.window() ? child<QTreeWidget>(*set.window(), "lstSubplots") : nullptr;
+    if (!tabs || !subplots) {
+        state.SkipWithError("no save set, or no main window with tabs and subplot list");
+        return;
+    }
+    set.open();
+    tabs->setCurrentIndex(2);
+    PaintWatch watch(subplots->viewport());
+    timeUntilPainted(
+        state, watch, [&] { GuiDriver::clickRow(subplots, 1); },
+        [&] { set.window()->ShowSubplots(); });
+}
+
+// "Update rankings" fills the four lists of the rankings window and
+// rebuilds the roster list.
+void BM_LongTextRankings(benchmark::State &state)
+{
+    LongSaveSet set(longTexts(state));
+    auto *show = set.window() ? child<QPushButton>(*set.window(), "Command1") : nullptr;
+    if (!show) {
+        state.SkipWithError("no save set, or no main window with Show Rankings");
+        return;
+    }
+    set.open();
+    show->click();
+    auto *rankings = set.window()->findChild<Form4 *>();
+    auto *update = rankings ? child<QPushButton>(*rankings, "Command1") : nullptr;
+    auto *list = rankings ? child<QTreeWidget>(*rankings, "lstPsycheRankings") : nullptr;
+    if (!update || !list) {
+        state.SkipWithError("no rankings window with Update and a Psyche list");
+        return;
+    }
+    PaintWatch watch(list->viewport());
+    timeUntilPainted(state, watch, [&] { update->click(); }, [&] { list->clear(); });
+}
+
+// Edit loads the selected character into the entry boxes.
+void BM_LongTextEdit(benchmark::State &state)
+{
+    LongSaveSet set(longTexts(state));
+    auto *name = set.window() ? child<QLineEdit>(*set.window(), "txtName") : nullptr;
+    auto *edit = set.window() ? child<QPushButton>(*set.window(), "btnEdit") : nullptr;
+    auto *cancel = set.window() ? child<QPushButton>(*set.window(), "btnCancel") : nullptr;
+    if (!name || !edit || !cancel) {
+        state.SkipWithError("no save set, or no main window with name box, Edit and Cancel Change");
+        return;
+    }
+    set.open();
     PaintWatch watch(name);
     timeUntilPainted(
         state, watch, [&] { edit->click(); },
@@ -196,29 +335,57 @@ void BM_LongNameEdit(benchmark::State &state)
             if (cancel->isVisible())
                 cancel->click();
         });
-    if (name->text().size() != LongLength)
-        state.SkipWithError("Edit did not load the whole name");
+    if (name->text() != DisplayText::shortened(set.window()->roster().at(0).Name))
+        state.SkipWithError("Edit did not load the name");
 }
 
 // Three iterations each: a window that froze would otherwise hold the run
-// for hours.
+// for hours. The argument "long" is 0 for a long name, 1 for a long bio, 2
+// for every text long and 3 for a full roster of texts as long as is shown
+// whole.
 BENCHMARK(BM_LongBioShowsOnDetailsTab)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LongNameRowClick)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LongNameEdit)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongTextOpen)
+    ->ArgName("long")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LongTextRowClick)
+    ->ArgName("long")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LongTextShowTab)
+    ->ArgNames({"long", "tab"})
+    ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LongSubplotClick)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongTextRankings)
+    ->ArgName("long")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(BM_LongTextEdit)
+    ->ArgName("long")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
-// The offscreen platform warns each time a window of fixed size is shown.
-void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+// The offscreen platform warns each time a window of fixed size is shown,
+// and each time a window is brought to the front.
+void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (!message.contains(QLatin1String("propagateSizeHints")))
+    if (!message.contains(QLatin1String("propagateSizeHints"))
+        && !message.contains(QLatin1String("raise()")))
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(dropSizeHintWarnings);
+    qInstallMessageHandler(dropOffscreenWarnings);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

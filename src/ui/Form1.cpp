@@ -4,6 +4,7 @@
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
 #include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
 #include "ui/DocumentTitle.h"
 #include "ui/EditMenu.h"
 #include "ui/FileCommands.h"
@@ -286,10 +287,10 @@ void Form1::restoreView(const ViewState &view)
 void Form1::ShowCharacterData()
 {
     const CharacterRecord &character = m_roster.at(m_currentIndex);
-    ui->dtaPsyche->setText(character.Psyche.text());
-    ui->dtaStrength->setText(character.Strength.text());
-    ui->dtaEndurance->setText(character.Endurance.text());
-    ui->dtaWarfare->setText(character.Warfare.text());
+    ui->dtaPsyche->setText(DisplayText::shortened(character.Psyche.text()));
+    ui->dtaStrength->setText(DisplayText::shortened(character.Strength.text()));
+    ui->dtaEndurance->setText(DisplayText::shortened(character.Endurance.text()));
+    ui->dtaWarfare->setText(DisplayText::shortened(character.Warfare.text()));
     ui->dtaPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
     ui->dtaMoonStones->setText(Conversions::integerToText(character.MoonStones));
     showBioOf(m_currentIndex);
@@ -305,11 +306,13 @@ void Form1::ShowCharacterData()
 
 // A loaded save set may hold longer texts than the form lets the user
 // type (a 60-character name, a Luck of -32768); the box widens its limit so
-// that a Change writes the value back whole instead of cut short.
+// that a Change writes the value back whole instead of cut short. Change
+// keeps the name, which its locked box only shows: a very long one shortened.
 void Form1::loadEntryBox(QLineEdit *box, const QString &text)
 {
-    box->setMaxLength(std::max(m_typingLimits.value(box), int(text.size())));
-    box->setText(text);
+    const QString shown = box == ui->txtName ? DisplayText::shortened(text) : text;
+    box->setMaxLength(std::max(m_typingLimits.value(box), int(shown.size())));
+    box->setText(shown);
 }
 
 void Form1::ClearEntryFields()
@@ -552,7 +555,10 @@ void Form1::onAddClicked()
 
 void Form1::writeEntryFields(CharacterRecord &character, const WholeNumbers &numbers) const
 {
-    character.Name = ui->txtName->text();
+    // The locked name box of change mode may show the name shortened; the
+    // character keeps the one it has.
+    if (ui->txtName->isEnabled() || !isInChangeMode())
+        character.Name = ui->txtName->text();
     character.Psyche = Attribute(ui->txtPsyche->text());
     character.Strength = Attribute(ui->txtStrength->text());
     character.Endurance = Attribute(ui->txtEndurance->text());
@@ -748,7 +754,7 @@ void Form1::onColumnClicked(const QString &key)
 // either way it becomes the selected character's picture path.
 void Form1::setImageFileCaption(const QString &path)
 {
-    ui->lblImageFile->setText(path);
+    ui->lblImageFile->setText(DisplayText::shortened(path));
     if (!hasSelectedCharacter())
         return;
     const int slot = m_currentIndex;

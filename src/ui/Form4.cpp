@@ -4,6 +4,7 @@
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
 #include "ui/RosterDocument.h"
 #include "ui/Twips.h"
 
@@ -85,7 +86,8 @@ void Form4::fillRanking(QTreeWidget *list, Roster &roster, void (*sort)(Roster &
     QList<QTreeWidgetItem *> rows;
     for (int i = 0; i < roster.RosterCount(); ++i) {
         const CharacterRecord &character = roster.at(i);
-        rows << new QTreeWidgetItem({QString::number(i + 1), character.Name, valueAsRanked(character.*field)});
+        rows << new QTreeWidgetItem({QString::number(i + 1), DisplayText::shortened(character.Name),
+                                     DisplayText::shortened(valueAsRanked(character.*field))});
     }
     list->addTopLevelItems(rows);
 }

@@ -1,5 +1,6 @@
 #include "ui/ListView.h"
 
+#include "ui/DisplayText.h"
 #include "ui/Twips.h"
 
 #include <QGuiApplication>
@@ -14,6 +15,19 @@ namespace {
 constexpr int KeyRole = Qt::UserRole;
 // Number of sub-items the row holds, which may be fewer than the columns.
 constexpr int SubItemCountRole = Qt::UserRole + 1;
+// A cell's whole text; the cell may show it shortened.
+constexpr int WholeTextRole = Qt::UserRole + 2;
+
+void setCellText(QTreeWidgetItem *row, int column, const QString &text)
+{
+    row->setText(column, DisplayText::shortened(text));
+    row->setData(column, WholeTextRole, text);
+}
+
+QString cellText(const QTreeWidgetItem *row, int column)
+{
+    return row->data(column, WholeTextRole).toString();
+}
 
 void setUpTree(QTreeWidget *tree)
 {
@@ -96,7 +110,8 @@ int ListView::addItem(const QString &text, int position)
     if (position == 0)
         position = rows + 1;
     Q_ASSERT(position >= 1 && position <= rows + 1);
-    auto *row = new QTreeWidgetItem(QStringList{text});
+    auto *row = new QTreeWidgetItem;
+    setCellText(row, 0, text);
     row->setData(0, SubItemCountRole, 0);
     const QScopedValueRollback changing(m_changing, true);
     m_tree->insertTopLevelItem(position - 1, row);
@@ -110,7 +125,7 @@ void ListView::addSubItem(int position, const QString &text, const QString &key)
     QTreeWidgetItem *row = item(position);
     const int number = row->data(0, SubItemCountRole).toInt() + 1;
     Q_ASSERT(number < m_tree->columnCount());
-    row->setText(number, text);
+    setCellText(row, number, text);
     row->setData(number, KeyRole, key);
     row->setData(0, SubItemCountRole, number);
 }
@@ -154,7 +169,7 @@ void ListView::clearSelection()
 
 QString ListView::itemText(int position) const
 {
-    return item(position)->text(0);
+    return cellText(item(position), 0);
 }
 
 QString ListView::subItemText(int position, int number) const
@@ -162,7 +177,7 @@ QString ListView::subItemText(int position, int number) const
     const QTreeWidgetItem *row = item(position);
     if (number < 1 || number > row->data(0, SubItemCountRole).toInt())
         return QString();
-    return row->text(number);
+    return cellText(row, number);
 }
 
 QString ListView::subItemText(int position, const QString &key) const
@@ -171,7 +186,7 @@ QString ListView::subItemText(int position, const QString &key) const
     const int subItems = row->data(0, SubItemCountRole).toInt();
     for (int number = 1; number <= subItems; ++number) {
         if (row->data(number, KeyRole).toString() == key)
-            return row->text(number);
+            return cellText(row, number);
     }
     return QString();
 }

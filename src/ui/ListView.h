@@ -13,7 +13,9 @@ class QTreeWidgetItem;
 // positions that always equal their place; a row holds a text and ordered
 // sub-items, each with an optional key. In report mode the list has column
 // headers addressed by key; in list mode it shows the row texts only. The
-// list never sorts itself.
+// list never sorts itself. A text too long to show quickly is shown
+// shortened (DisplayText); the list keeps it whole for itemText and
+// subItemText.
 class ListView : public QObject
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "model/Roster.h"
 #include "ui/Dialogs.h"
+#include "ui/DisplayText.h"
 #include "ui/LineEnds.h"
 #include "ui/ListView.h"
 #include "ui/RosterDocument.h"
@@ -97,7 +98,8 @@ void SubplotsTab::onRowClicked(int position)
     if (!hasCharacter())
         return;
     m_currentSubplot = position;
-    m_ui.cptSubplot->setText(LineEnds::toShown(m_roster.at(m_index).SubplotText[std::size_t(position)]));
+    m_ui.cptSubplot->setText(
+        DisplayText::shortened(LineEnds::toShown(m_roster.at(m_index).SubplotText[std::size_t(position)])));
     m_ui.SubplotEdit->setEnabled(true);
     m_ui.btnSubplotDelete->setEnabled(true);
 }

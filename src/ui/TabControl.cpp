@@ -1,10 +1,10 @@
 #include "ui/TabControl.h"
 
+#include "ui/DisplayText.h"
+
 #include <QFontMetrics>
 #include <QTabBar>
 #include <QTabWidget>
-
-#include <algorithm>
 
 namespace {
 
@@ -12,9 +12,6 @@ namespace {
 // leaving the rest to the other tabs.
 constexpr int CaptionShareNumerator = 2;
 constexpr int CaptionShareDenominator = 3;
-// Measuring a text takes time for each of its characters; no tab holds more
-// than these.
-constexpr qsizetype LongestMeasuredCaption = 500;
 
 } // namespace
 
@@ -39,12 +36,8 @@ void TabControl::setCaption(const QString &caption)
 
 QString TabControl::shownCaption(const QString &caption) const
 {
-    QString shown = caption.first(std::min(caption.size(), LongestMeasuredCaption));
-    if (shown.size() < caption.size()) {
-        if (shown.back().isHighSurrogate())
-            shown.chop(1);
-        shown += QChar(0x2026); // the ellipsis
-    }
+    // Measuring a text takes time for each of its characters.
+    const QString measured = DisplayText::shortened(caption);
     const int room = m_tabs->width() * CaptionShareNumerator / CaptionShareDenominator;
-    return QFontMetrics(m_tabs->tabBar()->font()).elidedText(shown, Qt::ElideRight, room);
+    return QFontMetrics(m_tabs->tabBar()->font()).elidedText(measured, Qt::ElideRight, room);
 }

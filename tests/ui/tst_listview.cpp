@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "ui/DisplayText.h"
 #include "ui/ListView.h"
 
 #include <QHeaderView>
@@ -25,6 +26,8 @@ private slots:
     void columnClickReportsKeyAndNeverSorts();
     void columnsCannotBeDraggedIntoAnotherOrder();
     void listModeShowsRowTextsWithoutHeader();
+    void longTextIsShownShortenedAndReadWhole_data();
+    void longTextIsShownShortenedAndReadWhole();
 
 private:
     std::unique_ptr<QTreeWidget> m_tree;
@@ -151,6 +154,35 @@ void TestListView::listModeShowsRowTextsWithoutHeader()
     list.addItem(QStringLiteral("second"));
     list.addItem(QStringLiteral("first"), 1);
     QCOMPARE(GuiDriver::rowTexts(&tree), (QStringList{"first", "second"}));
+}
+
+void TestListView::longTextIsShownShortenedAndReadWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("a million characters") << QStringLiteral("Corwin of Amber ").repeated(62500);
+    QTest::newRow("one more than is shown whole") << QString(DisplayText::LongestWholeText + 1, u'W');
+}
+
+// The list shows a text only a save set can make that long shortened, in
+// a row's text and in its sub-items, and gives it back whole, also after
+// the row moved down.
+void TestListView::longTextIsShownShortenedAndReadWhole()
+{
+    QFETCH(QString, text);
+    const QString shown = DisplayText::shortened(text);
+    QVERIFY(shown.size() < text.size());
+    const int row = m_list->addItem(text);
+    m_list->addSubItem(row, text);
+    m_list->addSubItem(row, text, QStringLiteral("STRE"));
+    const int next = m_list->addItem(QStringLiteral("2"), 1);
+
+    QCOMPARE(GuiDriver::rowTexts(m_tree.get()),
+             (QStringList{QStringLiteral("2||"), QStringList{shown, shown, shown}.join(u'|')}));
+    QCOMPARE(m_list->itemText(row + 1), text);
+    QCOMPARE(m_list->subItemText(row + 1, 1), text);
+    QCOMPARE(m_list->subItemText(row + 1, 2), text);
+    QCOMPARE(m_list->subItemText(row + 1, QStringLiteral("STRE")), text);
+    QCOMPARE(m_list->itemText(next), QStringLiteral("2"));
 }
 
 QTEST_MAIN(TestListView)

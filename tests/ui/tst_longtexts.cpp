@@ -2,10 +2,15 @@
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetReader.h"
+#include "ui/DisplayText.h"
 #include "ui/Form1.h"
+#include "ui/Form4.h"
+#include "ui/LineEnds.h"
 #include "ui/MultiLineTextBox.h"
+#include "ui/TabControl.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -64,6 +69,7 @@ private slots:
     void entryTabFollowsEverySelection_data();
     void entryTabFollowsEverySelection();
     void longSubplotIsKeptWholeByEditAndChange();
+    void longTextsAreShownShortenedWhereOnlyShown();
 
 private:
     QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
@@ -78,6 +84,8 @@ private:
     }
     void showWindow();
     bool everyTabInView() const;
+    // Saves the roster through File > Save and reads the save set back.
+    QList<CharacterRecord> savedAndReadBack();
 
     Roster m_roster;
     ScriptedDialogs m_dialogs;
@@ -153,21 +161,50 @@ void TestLongTexts::longBioIsShownReadOnlyAndSavedWhole()
     QCOMPARE(box->text(), QStringLiteral("A short story."));
 }
 
+QList<CharacterRecord> TestLongTexts::savedAndReadBack()
+{
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return {};
+    const QString file = dir.filePath(QStringLiteral("party.txt"));
+    m_dialogs.answerFile(file);
+    find<QAction>(m_window.get(), QStringLiteral("mnuSave"))->trigger();
+    const OpenResult saved = openSaveSet(file);
+    if (!std::holds_alternative<LoadedSaveSet>(saved))
+        return {};
+    return std::get<LoadedSaveSet>(saved).characters;
+}
+
+// The list and the locked name box of change mode show the name shortened;
+// the window acts on it whole.
 void TestLongTexts::longNameIsKeptWholeByEditAndChange()
 {
     const QString name = longText(QStringLiteral("Corwin of Amber "));
+    const QString shown = DisplayText::shortened(name);
     m_roster.append(character(name));
     showWindow();
 
     GuiDriver::clickRow(list(), 1);
+    QCOMPARE(list()->topLevelItem(0)->text(1), shown);
+    // The tab is named after the name the list gives back.
+    QCOMPARE(TabControl(tabs()).caption(), QStringLiteral("Character Entry (%1)").arg(name));
     click(m_window.get(), QStringLiteral("btnEdit"));
-    QCOMPARE(box("txtName")->text(), name);
+    QVERIFY(!box("txtName")->isEnabled());
+    QCOMPARE(box("txtName")->text(), shown);
     GuiDriver::type(m_window.get(), QStringLiteral("txtPsyche"), QStringLiteral("Chaos"));
     click(m_window.get(), QStringLiteral("btnAdd"));
 
     QCOMPARE(m_roster.at(0).Name, name);
     QCOMPARE(m_roster.at(0).Psyche.text(), QStringLiteral("Chaos"));
-    QCOMPARE(list()->topLevelItem(0)->text(1), name);
+    QCOMPARE(list()->topLevelItem(0)->text(1), shown);
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(TabControl(tabs()).caption(), QStringLiteral("Character Entry (%1)").arg(name));
+
+    const QList<CharacterRecord> saved = savedAndReadBack();
+    QCOMPARE(m_dialogs.messages().size(), 0);
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.at(0).Name, name);
+    QCOMPARE(saved.at(0).Psyche.text(), QStringLiteral("Chaos"));
 }
 
 void TestLongTexts::entryTabFollowsEverySelection_data()
@@ -230,6 +267,67 @@ void TestLongTexts::longSubplotIsKeptWholeByEditAndChange()
     QCOMPARE(m_roster.at(0).SubplotNames[1], QStringLiteral("Exile, long"));
     QCOMPARE(m_roster.at(0).SubplotText[1], story);
     QVERIFY(!text->isReadOnly());
+}
+
+// Every text of a character a million characters long: the data frame,
+// the picture path, the subplot description and every list show it
+// shortened, and the roster and the next save keep it whole.
+void TestLongTexts::longTextsAreShownShortenedWhereOnlyShown()
+{
+    CharacterRecord anna = character(longText(QStringLiteral("Anna ")));
+    anna.Psyche = Attribute(longText(QStringLiteral("Psyche ")));
+    anna.Strength = Attribute(longText(QStringLiteral("Strength ")));
+    anna.Endurance = Attribute(longText(QStringLiteral("Endurance ")));
+    anna.Warfare = Attribute(longText(QStringLiteral("Warfare ")));
+    anna.ImageFile = longText(QStringLiteral("/pictures/anna"));
+    anna.BioText = longText(QStringLiteral("Bio "));
+    anna.SubplotCount = 1;
+    anna.SubplotNames[1] = longText(QStringLiteral("Exile "));
+    anna.SubplotText[1] = longText(QStringLiteral("Across the Shadow,\r\nin one breath; "));
+    m_roster.append(anna);
+    m_roster.append(character(QStringLiteral("Bob")));
+    showWindow();
+
+    GuiDriver::clickRow(list(), 1);
+    QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Could not load image")});
+    const auto label = [this](const char *name) {
+        return find<QLabel>(m_window.get(), QString::fromLatin1(name))->text();
+    };
+    QCOMPARE(label("dtaPsyche"), DisplayText::shortened(anna.Psyche.text()));
+    QCOMPARE(label("dtaStrength"), DisplayText::shortened(anna.Strength.text()));
+    QCOMPARE(label("dtaEndurance"), DisplayText::shortened(anna.Endurance.text()));
+    QCOMPARE(label("dtaWarfare"), DisplayText::shortened(anna.Warfare.text()));
+    QCOMPARE(label("lblImageFile"), DisplayText::shortened(anna.ImageFile));
+    const QStringList firstRow{QStringLiteral("1"),
+                               DisplayText::shortened(anna.Name),
+                               DisplayText::shortened(anna.Psyche.text()),
+                               DisplayText::shortened(anna.Strength.text()),
+                               DisplayText::shortened(anna.Endurance.text()),
+                               DisplayText::shortened(anna.Warfare.text()),
+                               QStringLiteral("5")};
+    QCOMPARE(GuiDriver::rowTexts(list()).at(0), firstRow.join(u'|'));
+
+    tabs()->setCurrentIndex(2);
+    auto *subplots = find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"));
+    QCOMPARE(GuiDriver::rowTexts(subplots), QStringList{DisplayText::shortened(anna.SubplotNames[1])});
+    GuiDriver::clickRow(subplots, 1);
+    QCOMPARE(label("cptSubplot"), DisplayText::shortened(LineEnds::toShown(anna.SubplotText[1])));
+
+    tabs()->setCurrentIndex(0);
+    click(m_window.get(), QStringLiteral("Command1"));
+    auto *rankings = m_window->findChild<Form4 *>();
+    QVERIFY(rankings);
+    click(rankings, QStringLiteral("Command1"));
+    QStringList ranked;
+    for (const QString &row : GuiDriver::rowTexts(find<QTreeWidget>(rankings, QStringLiteral("lstPsycheRankings"))))
+        ranked << row.section(u'|', 1);
+    ranked.sort();
+    QCOMPARE(ranked, (QStringList{DisplayText::shortened(anna.Name), QStringLiteral("Bob")}));
+
+    QCOMPARE(m_roster.at(0), anna);
+    const QList<CharacterRecord> saved = savedAndReadBack();
+    QCOMPARE(saved.size(), 2);
+    QCOMPARE(saved.at(0), anna);
 }
 
 QTEST_MAIN(TestLongTexts)
