@@ -320,7 +320,7 @@ void TestLongTexts::longTextsAreShownShortenedWhereOnlyShown()
     click(rankings, QStringLiteral("Command1"));
     QStringList ranked;
     for (const QString &row : GuiDriver::rowTexts(find<QTreeWidget>(rankings, QStringLiteral("lstPsycheRankings"))))
-        ranked << row.section(u'|', 1);
+        ranked << row.section(u'|', 1, 1);
     ranked.sort();
     QCOMPARE(ranked, (QStringList{DisplayText::shortened(anna.Name), QStringLiteral("Bob")}));
 
