@@ -74,6 +74,13 @@ RosterDocument::RosterDocument(Roster &roster, QObject *parent)
             [this](bool clean) { emit unsavedChangesChanged(!clean); });
 }
 
+// The history, going down with the document, would still report its clean
+// state to observers of a document that is half gone.
+RosterDocument::~RosterDocument()
+{
+    m_history.disconnect(this);
+}
+
 void RosterDocument::edit(const QString &text, const std::function<void(Roster &)> &change)
 {
     if (m_editDepth > 0) {

@@ -19,6 +19,7 @@ class RosterDocument : public QObject
 
 public:
     explicit RosterDocument(Roster &roster, QObject *parent = nullptr);
+    ~RosterDocument() override;
 
     const Roster &roster() const { return m_roster; }
 
