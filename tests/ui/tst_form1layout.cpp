@@ -24,9 +24,9 @@
 
 using GuiDriver::find;
 
-// The main window's controls, captions, start-up state and layout. CTest
-// runs this test at 1x and at 2x scaling, so that every caption is seen to
-// fit both.
+// The main window's controls, captions, start-up state and layout, and the
+// layout of the rankings window it opens. CTest runs this test at 1x and at
+// 2x scaling, so that every caption is seen to fit both.
 class TestForm1Layout : public QObject
 {
     Q_OBJECT
@@ -56,10 +56,14 @@ private slots:
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
     void markedColumnCaptionsFit();
+    void rankingsWindowStartsAtItsDesign();
+    void rankingListsShareTheExtraRoom();
 
 private:
     // Grows the window by the given amount and lays it out again.
     void grow(QWidget *window, const QSize &extra) const;
+    // The rankings window, opened with "Show Stat Rankings".
+    QWidget *openRankings();
 
     Roster m_roster;
     ScriptedDialogs m_dialogs;
@@ -82,7 +86,7 @@ void TestForm1Layout::cleanup()
 
 namespace {
 
-// Where a control stands on its tab of the main window.
+// Where a control stands on its tab of the main window, or in its window.
 QRect placeOf(const QWidget *control)
 {
     const QWidget *page = control->window();
@@ -101,6 +105,15 @@ void TestForm1Layout::grow(QWidget *window, const QSize &extra) const
 {
     window->resize(window->size() + extra);
     QCoreApplication::processEvents();
+}
+
+QWidget *TestForm1Layout::openRankings()
+{
+    GuiDriver::click(m_window.get(), QStringLiteral("Command1"));
+    auto *rankings = find<QWidget>(m_window.get(), QStringLiteral("Form4"));
+    if (rankings && !QTest::qWaitForWindowExposed(rankings))
+        return nullptr;
+    return rankings;
 }
 
 void TestForm1Layout::windowStartsAtItsDesignSize()
@@ -487,6 +500,58 @@ void TestForm1Layout::markedColumnCaptionsFit()
         total += header->sectionSize(column);
     }
     QVERIFY(total <= list->viewport()->width());
+}
+
+void TestForm1Layout::rankingsWindowStartsAtItsDesign()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    QCOMPARE(rankings->size(), QSize(874, 596));
+    QCOMPARE(rankings->minimumSize(), QSize(874, 596));
+    QVERIFY(rankings->maximumWidth() > rankings->width());
+    QCOMPARE(placeOf(find<QWidget>(rankings, QStringLiteral("Command1"))), QRect(380, 8, 121, 33));
+    const QStringList lists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
+                            "lstWarfareRankings"};
+    for (int i = 0; i < lists.size(); ++i) {
+        const int left = 16 + i * 216;
+        QCOMPARE(placeOf(find<QWidget>(rankings, lists[i])), QRect(left, 64, 201, 521));
+        auto *label = find<QLabel>(rankings, QStringLiteral("Label%1").arg(i + 1));
+        // The heading stands on its list; its text is not cut.
+        QCOMPARE(placeOf(label), QRect(left, 47, 201, 17));
+        const QFontMetrics metrics = label->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->text()));
+    }
+    QVERIFY(captionFits(find<QPushButton>(rankings, QStringLiteral("Command1")), QStringLiteral("Update Rankings")));
+}
+
+// The four lists share what the window gains; the button stays in the middle
+// above them.
+void TestForm1Layout::rankingListsShareTheExtraRoom()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    grow(rankings, QSize(200, 120));
+    const QStringList lists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
+                            "lstWarfareRankings"};
+    // Margins of 16 and 9 pixels, 15 between the lists.
+    int left = 16;
+    for (int i = 0; i < lists.size(); ++i) {
+        const QRect list = placeOf(find<QWidget>(rankings, lists[i]));
+        QCOMPARE(list.topLeft(), QPoint(left, 64));
+        QVERIFY2(qAbs(list.width() - (201 + 50)) <= 1, qPrintable(lists[i]));
+        QCOMPARE(list.height(), 521 + 120);
+        const QRect label = placeOf(find<QWidget>(rankings, QStringLiteral("Label%1").arg(i + 1)));
+        QCOMPARE(label, QRect(list.left(), 47, list.width(), 17));
+        left = list.x() + list.width() + 15;
+    }
+    QCOMPARE(left - 15 + 9, rankings->width());
+    const QRect update = placeOf(find<QWidget>(rankings, QStringLiteral("Command1")));
+    QCOMPARE(update.size(), QSize(121, 33));
+    const int roomLeft = update.x() - 16;
+    const int roomRight = rankings->width() - 9 - (update.x() + update.width());
+    QVERIFY(qAbs(roomLeft - roomRight) <= 1);
 }
 
 QTEST_MAIN(TestForm1Layout)
