@@ -17,6 +17,7 @@
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
+#include "ui/WindowGeometry.h"
 #include "ui/frmAbout.h"
 #include "ui_Form1.h"
 
@@ -152,7 +153,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     rosterRoom.setRetainSizeWhenHidden(true);
     ui->lstRank->setSizePolicy(rosterRoom);
     resize(minimumSizeHint());
+    // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));
+    new WindowGeometry(this);
 
     connect(ui->AddNew, &QPushButton::clicked, this, &Form1::onAddNewClicked);
     connect(ui->btnAdd, &QPushButton::clicked, this, &Form1::onAddClicked);

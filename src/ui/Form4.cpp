@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/RosterDocument.h"
 #include "ui/Twips.h"
+#include "ui/WindowGeometry.h"
 
 Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialogs &dialogs, QWidget *parent)
     : QWidget(parent, Qt::Window)
@@ -21,6 +22,7 @@ Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialog
         list->setColumnWidth(1, twipsToPixels(2350));
     }
     connect(ui->Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    new WindowGeometry(this);
 }
 
 Form4::~Form4() = default;

@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -72,6 +73,8 @@ private:
 
 void TestForm1Layout::init()
 {
+    // Each test starts as the first run does, with no window remembered.
+    QSettings().clear();
     m_roster.removeAll();
     m_dialogs.clear();
     m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
