@@ -259,14 +259,14 @@ void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
     auto row = [](const char *name, const char *caption, const char *tip = "") {
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption) << QString::fromUtf8(tip);
     };
-    row("AddNew", "Add new Character", "Click this to add another character to the list");
+    row("AddNew", "Add &new Character", "Click this to add another character to the list");
     row("btnAdd", "Add", "Adds the information to the list as a new entry");
-    row("btnClear", "Clear", "Clear all entry fields");
-    row("btnCancel", "Cancel Change", "Change the current record to the new information");
-    row("btnDelete", "Delete From List", "Delete current selection from the list");
-    row("btnEdit", "Edit", "Edit the current selection");
-    row("Command5", "Hide");
-    row("Command1", "Show Stat Rankings");
+    row("btnClear", "Clea&r", "Clear all entry fields");
+    row("btnCancel", "Cance&l Change", "Change the current record to the new information");
+    row("btnDelete", "&Delete From List", "Delete current selection from the list");
+    row("btnEdit", "&Edit", "Edit the current selection");
+    row("Command5", "&Hide");
+    row("Command1", "&Show Stat Rankings");
     row("Command3", "&Add >>");
     row("btnSubplotDelete", "&Delete");
     row("SubplotEdit", "<< &Edit");
@@ -420,7 +420,7 @@ void TestForm1Layout::hideTogglesListAndFrame()
     QCoreApplication::processEvents();
     QCOMPARE(remove->geometry(), removePlace);
     auto *hide = find<QPushButton>(m_window.get(), QStringLiteral("Command5"));
-    QCOMPARE(hide->text(), QStringLiteral("Hide"));
+    QCOMPARE(hide->text(), QStringLiteral("&Hide"));
     GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
     QVERIFY(list->isVisible());
     QVERIFY(frame->isVisible());
