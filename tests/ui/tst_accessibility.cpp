@@ -4,11 +4,15 @@
 #include "ui/Form1.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
 #include <QTabWidget>
@@ -20,16 +24,37 @@ using GuiDriver::find;
 
 namespace {
 
+QString accessibleName(QWidget *control)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(control);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
 // The key that Alt takes to a caption's control, or none.
 QKeySequence accessKey(const QString &caption)
 {
     return QKeySequence::mnemonic(caption);
 }
 
+// The controls of a window that a keyboard or a screen reader reaches:
+// buttons, boxes and lists, but not the parts Qt builds into a list or a
+// menu bar.
+bool isControlOf(const QWidget *window, const QWidget *widget)
+{
+    if (widget->window() != window || qobject_cast<const QHeaderView *>(widget)
+        || widget->objectName().startsWith(QStringLiteral("qt_")))
+        return false;
+    return qobject_cast<const QAbstractButton *>(widget) || qobject_cast<const QLineEdit *>(widget)
+           || qobject_cast<const QPlainTextEdit *>(widget) || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+const QStringList RankingLists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
+                               "lstWarfareRankings"};
+
 } // namespace
 
-// The access keys that reach the controls of the main window and the
-// rankings window.
+// What a screen reader says for each control of the main window and the
+// rankings window, and the access keys that reach them.
 class TestAccessibility : public QObject
 {
     Q_OBJECT
@@ -38,6 +63,9 @@ private slots:
     void init();
     void cleanup();
 
+    void controlsAreNamedByTheirLabels_data();
+    void controlsAreNamedByTheirLabels();
+    void everyControlHasAName();
     void buttonsHaveAccessKeys();
     void noTwoControlsShareAnAccessKey_data();
     void noTwoControlsShareAnAccessKey();
@@ -79,6 +107,68 @@ QWidget *TestAccessibility::rankings()
 QList<QWidget *> TestAccessibility::windows()
 {
     return {m_window.get(), rankings()};
+}
+
+void TestAccessibility::controlsAreNamedByTheirLabels_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("spoken");
+    auto row = [](const char *name, const char *spoken) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(spoken);
+    };
+    row("txtName", "Name");
+    row("txtPsyche", "Psyche");
+    row("txtStrength", "Strength");
+    row("txtEndurance", "Endurance");
+    row("txtWarfare", "Warfare");
+    row("txtLuck", "Luck");
+    row("txtMoonStones", "MoonStones");
+    row("txtPointsInReserve", "Points in reserve");
+    row("txtPattern", "Pattern Mastery:");
+    row("txtLogrus", "Logrus Mastery:");
+    row("txtTrump", "Trump Artistry:");
+    row("txtShapeShift", "Shape Shiflting:");
+    row("txtPowerWords", "Power Words:");
+    row("txtSorcery", "Sorcery:");
+    row("txtConjuration", "Conjuration:");
+    row("dtaPattern", "Pattern Mastery:");
+    row("dtaLogrus", "Logrus Mastery:");
+    row("dtaTrump", "Trump Artistry:");
+    row("dtaShapeShift", "Shape Shiflting:");
+    row("dtaPowerWords", "Power Words:");
+    row("dtaSorcery", "Sorcery:");
+    row("dtaConjuration", "Conjuration:");
+    row("lstRank", "Characters");
+    row("Bio", "Bio:");
+    row("Thumbnail", "Trump card/Picture");
+    row("SubplotName", "Sub-plot name:");
+    row("Subplottext", "Sub-plot text");
+    row("lstSubplots", "Subplots");
+    row("lstPsycheRankings", "Psyche Rankings:");
+    row("lstStrengthRankings", "Strength Rankings:");
+    row("lstEnduranceRankings", "Endurance Rankings:");
+    row("lstWarfareRankings", "Warfare Rankings:");
+}
+
+void TestAccessibility::controlsAreNamedByTheirLabels()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, spoken);
+    QWidget *window = RankingLists.contains(name) ? rankings() : m_window.get();
+    QCOMPARE(accessibleName(find<QWidget>(window, name)), spoken);
+}
+
+void TestAccessibility::everyControlHasAName()
+{
+    for (QWidget *window : windows()) {
+        for (QWidget *control : window->findChildren<QWidget *>()) {
+            if (!isControlOf(window, control))
+                continue;
+            if (control->parentWidget()->objectName() == QStringLiteral("MediaPlayer1"))
+                QEXPECT_FAIL("", "The media player's buttons show only a picture and a tip", Continue);
+            QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
+        }
+    }
 }
 
 void TestAccessibility::buttonsHaveAccessKeys()
