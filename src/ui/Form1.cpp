@@ -19,13 +19,13 @@
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
+#include "ui/WindowGeometry.h"
 #include "ui/frmAbout.h"
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QHeaderView>
-#include <QLayout>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
@@ -81,7 +81,7 @@ std::vector<ListView::Column> rosterColumns()
 
 // Widens each column of the list to show its caption with the sort mark;
 // the Name column gives back what the others then take beyond the list's
-// width.
+// narrowest width, the one it has at the window's design size.
 void fitColumnsToMarkedCaptions(QTreeWidget *list)
 {
     QHeaderView *header = list->header();
@@ -96,7 +96,7 @@ void fitColumnsToMarkedCaptions(QTreeWidget *list)
         list->setColumnWidth(column, qMax(needed, list->columnWidth(column)));
         total += list->columnWidth(column);
     }
-    const int room = list->width() - 2 * list->frameWidth()
+    const int room = list->minimumWidth() - 2 * list->frameWidth()
                      - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
     if (total > room)
         list->setColumnWidth(nameColumn, list->columnWidth(nameColumn) - (total - room));
@@ -154,10 +154,17 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                            ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
         showAsReadOnly(box);
 
-    // A fixed client area at a fixed place on the screen.
-    ui->centralwidget->setFixedSize(twipsToPixels(13695), twipsToPixels(8400));
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // The client area is never smaller than its design; the roster list takes
+    // whatever room the window has beyond it. Hidden by "Hide", the list keeps
+    // its room, so the buttons around it stay where they are.
+    ui->centralwidget->setMinimumSize(twipsToPixels(13695), twipsToPixels(8400));
+    QSizePolicy rosterRoom = ui->lstRank->sizePolicy();
+    rosterRoom.setRetainSizeWhenHidden(true);
+    ui->lstRank->setSizePolicy(rosterRoom);
+    resize(minimumSizeHint());
+    // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));
+    new WindowGeometry(this);
 
     connect(ui->AddNew, &QPushButton::clicked, this, &Form1::onAddNewClicked);
     connect(ui->btnAdd, &QPushButton::clicked, this, &Form1::onAddClicked);

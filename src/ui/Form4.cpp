@@ -7,6 +7,7 @@
 #include "ui/DisplayText.h"
 #include "ui/RosterDocument.h"
 #include "ui/Twips.h"
+#include "ui/WindowGeometry.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialog
         list->setColumnWidth(2, twipsToPixels(ValueColumnTwips));
     }
     connect(ui->Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
+    new WindowGeometry(this);
 }
 
 Form4::~Form4() = default;

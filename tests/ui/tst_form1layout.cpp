@@ -5,7 +5,9 @@
 #include "ui/MediaPlayer.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +15,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -22,8 +25,9 @@
 
 using GuiDriver::find;
 
-// The main window's controls, captions and start-up state. CTest runs this
-// test at 1x and at 2x scaling, so that every caption is seen to fit both.
+// The main window's controls, captions, start-up state and layout, and the
+// layout of the rankings window it opens. CTest runs this test at 1x and at
+// 2x scaling, so that every caption is seen to fit both.
 class TestForm1Layout : public QObject
 {
     Q_OBJECT
@@ -32,7 +36,12 @@ private slots:
     void init();
     void cleanup();
 
-    void windowHasFixedClientArea();
+    void windowStartsAtItsDesignSize();
+    void windowDoesNotShrinkBelowItsDesign();
+    void controlsStandAtTheirDesignPlaces_data();
+    void controlsStandAtTheirDesignPlaces();
+    void rosterListTakesTheExtraRoom_data();
+    void rosterListTakesTheExtraRoom();
     void startUpState();
     void startUpCreatesNoMultimediaBackend();
     void controlsHaveCaptionTipAndLimit_data();
@@ -45,10 +54,18 @@ private slots:
     void tabOrderFollowsEntryForm();
     void tabFromLuckGoesToAdd();
     void hideTogglesListAndFrame();
+    void noCaptionIsClipped_data();
     void noCaptionIsClipped();
     void markedColumnCaptionsFit();
+    void rankingsWindowStartsAtItsDesign();
+    void rankingListsShareTheExtraRoom();
 
 private:
+    // Grows the window by the given amount and lays it out again.
+    void grow(QWidget *window, const QSize &extra) const;
+    // The rankings window, opened with "Show Stat Rankings".
+    QWidget *openRankings();
+
     Roster m_roster;
     ScriptedDialogs m_dialogs;
     std::unique_ptr<Form1> m_window;
@@ -56,6 +73,8 @@ private:
 
 void TestForm1Layout::init()
 {
+    // Each test starts as the first run does, with no window remembered.
+    QSettings().clear();
     m_roster.removeAll();
     m_dialogs.clear();
     m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
@@ -68,11 +87,123 @@ void TestForm1Layout::cleanup()
     QCOMPARE(m_dialogs.unusedAnswers(), 0);
 }
 
-void TestForm1Layout::windowHasFixedClientArea()
+namespace {
+
+// Where a control stands on its tab of the main window, or in its window.
+QRect placeOf(const QWidget *control)
+{
+    const QWidget *page = control->window();
+    if (const auto *tabs = page->findChild<QTabWidget *>(QStringLiteral("SSTab1"))) {
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (tabs->widget(i)->isAncestorOf(control))
+                page = tabs->widget(i);
+        }
+    }
+    return QRect(control->mapTo(page, QPoint(0, 0)), control->size());
+}
+
+} // namespace
+
+void TestForm1Layout::grow(QWidget *window, const QSize &extra) const
+{
+    window->resize(window->size() + extra);
+    QCoreApplication::processEvents();
+}
+
+QWidget *TestForm1Layout::openRankings()
+{
+    GuiDriver::click(m_window.get(), QStringLiteral("Command1"));
+    auto *rankings = find<QWidget>(m_window.get(), QStringLiteral("Form4"));
+    if (rankings && !QTest::qWaitForWindowExposed(rankings))
+        return nullptr;
+    return rankings;
+}
+
+void TestForm1Layout::windowStartsAtItsDesignSize()
 {
     QCOMPARE(m_window->centralWidget()->size(), QSize(913, 560));
-    QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
+    QCOMPARE(m_window->size(), m_window->minimumSize());
+    QVERIFY(m_window->maximumWidth() > m_window->width());
+    QVERIFY(m_window->maximumHeight() > m_window->height());
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrin"));
+}
+
+void TestForm1Layout::windowDoesNotShrinkBelowItsDesign()
+{
+    m_window->resize(400, 300);
+    QCoreApplication::processEvents();
+    QCOMPARE(m_window->centralWidget()->size(), QSize(913, 560));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("lstRank"))), QRect(486, 38, 401, 449));
+}
+
+// At its design size the window shows every control where the design puts
+// it, in pixels of its tab.
+void TestForm1Layout::controlsStandAtTheirDesignPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    auto row = [](const char *name, int x, int y, int width, int height) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QRect(x, y, width, height);
+    };
+    row("AddNew", 30, 1, 135, 24);
+    row("Command5", 486, 1, 81, 24);
+    row("Command1", 752, 1, 135, 24);
+    row("txtName", 70, 26, 217, 22);
+    row("txtLuck", 182, 62, 44, 22);
+    row("txtPointsInReserve", 222, 174, 49, 22);
+    row("txtConjuration", 420, 206, 49, 22);
+    row("btnAdd", 6, 186, 81, 25);
+    row("btnCancel", 90, 186, 105, 25);
+    row("Characterdata", 6, 230, 465, 289);
+    row("lstRank", 486, 38, 401, 449);
+    row("btnDelete", 781, 494, 106, 25);
+    row("Bio", 38, 50, 369, 433);
+    row("Thumbnail", 502, 50, 305, 433);
+    row("Subplottext", 14, 46, 385, 177);
+    row("lstSubplots", 490, 30, 265, 193);
+}
+
+void TestForm1Layout::controlsStandAtTheirDesignPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), name)), place);
+}
+
+// The roster list takes every pixel the window gains; the buttons above and
+// below it follow its edges and the entry form stays as designed.
+void TestForm1Layout::rosterListTakesTheExtraRoom_data()
+{
+    QTest::addColumn<QSize>("extra");
+    QTest::newRow("wider") << QSize(240, 0);
+    QTest::newRow("taller") << QSize(0, 180);
+    QTest::newRow("both") << QSize(300, 200);
+}
+
+void TestForm1Layout::rosterListTakesTheExtraRoom()
+{
+    QFETCH(QSize, extra);
+    const QStringList entryForm{"AddNew", "txtName", "txtLuck", "txtConjuration", "btnAdd", "Characterdata",
+                                "Bio", "lstSubplots"};
+    QHash<QString, QRect> designed;
+    for (const QString &name : entryForm)
+        designed.insert(name, placeOf(find<QWidget>(m_window.get(), name)));
+
+    grow(m_window.get(), extra);
+
+    auto *list = find<QWidget>(m_window.get(), QStringLiteral("lstRank"));
+    const QRect roster = placeOf(list);
+    QCOMPARE(roster, QRect(QPoint(486, 38), QSize(401, 449) + extra));
+    const QRect hide = placeOf(find<QWidget>(m_window.get(), QStringLiteral("Command5")));
+    const QRect rankings = placeOf(find<QWidget>(m_window.get(), QStringLiteral("Command1")));
+    const QRect remove = placeOf(find<QWidget>(m_window.get(), QStringLiteral("btnDelete")));
+    QCOMPARE(hide, QRect(486, 1, 81, 24));
+    QCOMPARE(rankings.topRight(), QPoint(roster.right(), 1));
+    QCOMPARE(rankings.size(), QSize(135, 24));
+    QCOMPARE(remove.topRight(), QPoint(roster.right(), roster.bottom() + 8));
+    QCOMPARE(remove.size(), QSize(106, 25));
+    for (const QString &name : entryForm)
+        QCOMPARE(placeOf(find<QWidget>(m_window.get(), name)), designed.value(name));
 }
 
 void TestForm1Layout::startUpState()
@@ -128,14 +259,14 @@ void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
     auto row = [](const char *name, const char *caption, const char *tip = "") {
         QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(caption) << QString::fromUtf8(tip);
     };
-    row("AddNew", "Add new Character", "Click this to add another character to the list");
+    row("AddNew", "Add &new Character", "Click this to add another character to the list");
     row("btnAdd", "Add", "Adds the information to the list as a new entry");
-    row("btnClear", "Clear", "Clear all entry fields");
-    row("btnCancel", "Cancel Change", "Change the current record to the new information");
-    row("btnDelete", "Delete From List", "Delete current selection from the list");
-    row("btnEdit", "Edit", "Edit the current selection");
-    row("Command5", "Hide");
-    row("Command1", "Show Stat Rankings");
+    row("btnClear", "Clea&r", "Clear all entry fields");
+    row("btnCancel", "Cance&l Change", "Change the current record to the new information");
+    row("btnDelete", "&Delete From List", "Delete current selection from the list");
+    row("btnEdit", "&Edit", "Edit the current selection");
+    row("Command5", "&Hide");
+    row("Command1", "&Show Stat Rankings");
     row("Command3", "&Add >>");
     row("btnSubplotDelete", "&Delete");
     row("SubplotEdit", "<< &Edit");
@@ -281,11 +412,16 @@ void TestForm1Layout::hideTogglesListAndFrame()
 {
     auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
     auto *frame = find<QGroupBox>(m_window.get(), QStringLiteral("Characterdata"));
+    auto *remove = find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"));
+    const QRect removePlace = remove->geometry();
     GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
     QVERIFY(!list->isVisible());
     QVERIFY(!frame->isVisible());
+    // The hidden list keeps its room: nothing moves into it.
+    QCoreApplication::processEvents();
+    QCOMPARE(remove->geometry(), removePlace);
     auto *hide = find<QPushButton>(m_window.get(), QStringLiteral("Command5"));
-    QCOMPARE(hide->text(), QStringLiteral("Hide"));
+    QCOMPARE(hide->text(), QStringLiteral("&Hide"));
     GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
     QVERIFY(list->isVisible());
     QVERIFY(frame->isVisible());
@@ -311,8 +447,17 @@ bool captionFits(const QPushButton *button, const QString &caption)
 
 } // namespace
 
+void TestForm1Layout::noCaptionIsClipped_data()
+{
+    QTest::addColumn<QSize>("extra");
+    QTest::newRow("design size") << QSize(0, 0);
+    QTest::newRow("grown") << QSize(300, 200);
+}
+
 void TestForm1Layout::noCaptionIsClipped()
 {
+    QFETCH(QSize, extra);
+    grow(m_window.get(), extra);
     // The captions of every state, and the widest values a box or label shows.
     const QList<std::pair<const char *, const char *>> otherCaptions{
         {"btnAdd", "Change"}, {"SubplotEdit", "Change >>"}, {"SubplotEdit", "<< Edit"}};
@@ -359,6 +504,58 @@ void TestForm1Layout::markedColumnCaptionsFit()
         total += header->sectionSize(column);
     }
     QVERIFY(total <= list->viewport()->width());
+}
+
+void TestForm1Layout::rankingsWindowStartsAtItsDesign()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    QCOMPARE(rankings->size(), QSize(874, 596));
+    QCOMPARE(rankings->minimumSize(), QSize(874, 596));
+    QVERIFY(rankings->maximumWidth() > rankings->width());
+    QCOMPARE(placeOf(find<QWidget>(rankings, QStringLiteral("Command1"))), QRect(380, 8, 121, 33));
+    const QStringList lists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
+                            "lstWarfareRankings"};
+    for (int i = 0; i < lists.size(); ++i) {
+        const int left = 16 + i * 216;
+        QCOMPARE(placeOf(find<QWidget>(rankings, lists[i])), QRect(left, 64, 201, 521));
+        auto *label = find<QLabel>(rankings, QStringLiteral("Label%1").arg(i + 1));
+        // The heading stands on its list; its text is not cut.
+        QCOMPARE(placeOf(label), QRect(left, 47, 201, 17));
+        const QFontMetrics metrics = label->fontMetrics();
+        QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
+                 qPrintable(label->text()));
+        QVERIFY2(metrics.height() <= label->contentsRect().height(), qPrintable(label->text()));
+    }
+    QVERIFY(captionFits(find<QPushButton>(rankings, QStringLiteral("Command1")), QStringLiteral("Update Rankings")));
+}
+
+// The four lists share what the window gains; the button stays in the middle
+// above them.
+void TestForm1Layout::rankingListsShareTheExtraRoom()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    grow(rankings, QSize(200, 120));
+    const QStringList lists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
+                            "lstWarfareRankings"};
+    // Margins of 16 and 9 pixels, 15 between the lists.
+    int left = 16;
+    for (int i = 0; i < lists.size(); ++i) {
+        const QRect list = placeOf(find<QWidget>(rankings, lists[i]));
+        QCOMPARE(list.topLeft(), QPoint(left, 64));
+        QVERIFY2(qAbs(list.width() - (201 + 50)) <= 1, qPrintable(lists[i]));
+        QCOMPARE(list.height(), 521 + 120);
+        const QRect label = placeOf(find<QWidget>(rankings, QStringLiteral("Label%1").arg(i + 1)));
+        QCOMPARE(label, QRect(list.left(), 47, list.width(), 17));
+        left = list.x() + list.width() + 15;
+    }
+    QCOMPARE(left - 15 + 9, rankings->width());
+    const QRect update = placeOf(find<QWidget>(rankings, QStringLiteral("Command1")));
+    QCOMPARE(update.size(), QSize(121, 33));
+    const int roomLeft = update.x() - 16;
+    const int roomRight = rankings->width() - 9 - (update.x() + update.width());
+    QVERIFY(qAbs(roomLeft - roomRight) <= 1);
 }
 
 QTEST_MAIN(TestForm1Layout)
