@@ -8,7 +8,8 @@
 
 EditMenu::EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before) : QObject(bar)
 {
-    auto *menu = new QMenu(tr("&Edit"), bar);
+    // Alt+E belongs to the subplots' "<< &Edit".
+    auto *menu = new QMenu(tr("Edi&t"), bar);
     menu->setObjectName(QStringLiteral("mnuEdit"));
     QAction *undo = document.history().createUndoAction(menu, tr("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));

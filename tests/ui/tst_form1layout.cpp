@@ -264,7 +264,7 @@ void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
     row("btnClear", "Clea&r", "Clear all entry fields");
     row("btnCancel", "Cance&l Change", "Change the current record to the new information");
     row("btnDelete", "&Delete From List", "Delete current selection from the list");
-    row("btnEdit", "&Edit", "Edit the current selection");
+    row("btnEdit", "Ed&it", "Edit the current selection");
     row("Command5", "&Hide");
     row("Command1", "&Show Stat Rankings");
     row("Command3", "&Add >>");
@@ -510,18 +510,18 @@ void TestForm1Layout::rankingsWindowStartsAtItsDesign()
 {
     QWidget *rankings = openRankings();
     QVERIFY(rankings);
-    QCOMPARE(rankings->size(), QSize(874, 596));
-    QCOMPARE(rankings->minimumSize(), QSize(874, 596));
+    QCOMPARE(rankings->size(), QSize(1194, 596));
+    QCOMPARE(rankings->minimumSize(), QSize(1194, 596));
     QVERIFY(rankings->maximumWidth() > rankings->width());
-    QCOMPARE(placeOf(find<QWidget>(rankings, QStringLiteral("Command1"))), QRect(380, 8, 121, 33));
+    QCOMPARE(placeOf(find<QWidget>(rankings, QStringLiteral("Command1"))), QRect(540, 8, 121, 33));
     const QStringList lists{"lstPsycheRankings", "lstStrengthRankings", "lstEnduranceRankings",
                             "lstWarfareRankings"};
     for (int i = 0; i < lists.size(); ++i) {
-        const int left = 16 + i * 216;
-        QCOMPARE(placeOf(find<QWidget>(rankings, lists[i])), QRect(left, 64, 201, 521));
+        const int left = 16 + i * 296;
+        QCOMPARE(placeOf(find<QWidget>(rankings, lists[i])), QRect(left, 64, 281, 521));
         auto *label = find<QLabel>(rankings, QStringLiteral("Label%1").arg(i + 1));
         // The heading stands on its list; its text is not cut.
-        QCOMPARE(placeOf(label), QRect(left, 47, 201, 17));
+        QCOMPARE(placeOf(label), QRect(left, 47, 281, 17));
         const QFontMetrics metrics = label->fontMetrics();
         QVERIFY2(metrics.horizontalAdvance(label->text()) <= label->contentsRect().width(),
                  qPrintable(label->text()));
@@ -544,7 +544,7 @@ void TestForm1Layout::rankingListsShareTheExtraRoom()
     for (int i = 0; i < lists.size(); ++i) {
         const QRect list = placeOf(find<QWidget>(rankings, lists[i]));
         QCOMPARE(list.topLeft(), QPoint(left, 64));
-        QVERIFY2(qAbs(list.width() - (201 + 50)) <= 1, qPrintable(lists[i]));
+        QVERIFY2(qAbs(list.width() - (281 + 50)) <= 1, qPrintable(lists[i]));
         QCOMPARE(list.height(), 521 + 120);
         const QRect label = placeOf(find<QWidget>(rankings, QStringLiteral("Label%1").arg(i + 1)));
         QCOMPARE(label, QRect(list.left(), 47, list.width(), 17));
