@@ -3,6 +3,7 @@
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
+#include "ui/CompareLauncher.h"
 #include "ui/Dialogs.h"
 #include "ui/DocumentTitle.h"
 #include "ui/FileCommands.h"
@@ -169,6 +170,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
+    connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
+    connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
 
     // The Bio box stores on losing the focus and answers clicks; the
     // thumbnail opens the picture viewer.
@@ -766,6 +769,14 @@ void Form1::onShowRankingsClicked()
     showInFront(m_rankings);
 }
 
+void Form1::onCompareClicked()
+{
+    if (!m_compare)
+        m_compare = createCompareWindow(*m_document, m_dialogs, m_currentIndex, this);
+    if (m_compare)
+        showInFront(m_compare);
+}
+
 void Form1::onAboutClicked()
 {
     if (!m_about)
@@ -787,7 +798,8 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QWidget *window : std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare}) {
         if (window)
             window->close();
     }
