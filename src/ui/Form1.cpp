@@ -12,6 +12,7 @@
 #include "ui/Form3.h"
 #include "ui/Form4.h"
 #include "ui/ListView.h"
+#include "ui/PrintCommands.h"
 #include "ui/ProgramIcon.h"
 #include "ui/RosterDocument.h"
 #include "ui/SessionEndGuard.h"
@@ -172,6 +173,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
     connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
     connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
+    new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
     // The Bio box stores on losing the focus and answers clicks; the
     // thumbnail opens the picture viewer.

@@ -214,7 +214,8 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : file->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuClose", "mnuExit"}));
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuClose", "mnuPrint", "mnuExportPdf",
+                                 "mnuExit"}));
     auto *view = find<QMenu>(m_window.get(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();
@@ -235,6 +236,8 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
     QTest::newRow("mnuMusic") << "mnuMusic" << "Add &Music" << true;
     QTest::newRow("mnuPicture") << "mnuPicture" << "Add &Picture" << true;
+    QTest::newRow("mnuPrint") << "mnuPrint" << "&Print..." << true;
+    QTest::newRow("mnuExportPdf") << "mnuExportPdf" << "&Export as PDF..." << true;
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
 }
