@@ -16,7 +16,7 @@ build_dir="${KESTRIN_BUILD_DIR:-$here/build}"
 # Charts' CMake files need Qt OpenGL's, which its package does not bring;
 # the tests read PDF files with Qt Pdf.
 build_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
     libbenchmark-dev
