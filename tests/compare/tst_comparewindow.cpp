@@ -111,6 +111,10 @@ void TestCompareWindow::init()
 
 void TestCompareWindow::cleanup()
 {
+    // Dropped as if saved: a roster document that goes with unsaved changes
+    // and a file path tells its title of the change after the path is gone.
+    if (m_window)
+        m_window->document().history().setClean();
     m_window.reset();
     // The window belongs to the main window and goes with it.
     QVERIFY(m_compare.isNull());
