@@ -12,16 +12,21 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${KESTRIN_BUILD_DIR:-$here/build}"
 
 # Debian packages, one list per purpose.
-# Building: the compiler, CMake, Ninja, the Qt development packages.
+# Building: the compiler, CMake, Ninja, the Qt development packages. Qt
+# Charts' CMake files need Qt OpenGL's, which its package does not bring;
+# the tests read PDF files with Qt Pdf.
 build_packages=(
-    cmake ninja-build g++ pkg-config
+    cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
+    qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
     libbenchmark-dev
 )
-# Running: the xcb and offscreen platforms, the SVG icon plugin and the
-# GStreamer plugins without which Qt Multimedia plays nothing.
+# Running: the xcb and offscreen platforms, the SVG icon plugin, the
+# libraries of the Compare and Print modules and the GStreamer plugins
+# without which Qt Multimedia plays nothing.
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
+    libqt6charts6 libqt6printsupport6
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )

@@ -3,6 +3,7 @@
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
+#include "ui/CompareLauncher.h"
 #include "ui/Dialogs.h"
 #include "ui/DisplayText.h"
 #include "ui/DocumentTitle.h"
@@ -13,6 +14,7 @@
 #include "ui/Form3.h"
 #include "ui/Form4.h"
 #include "ui/ListView.h"
+#include "ui/PrintCommands.h"
 #include "ui/ProgramIcon.h"
 #include "ui/RosterDocument.h"
 #include "ui/SessionEndGuard.h"
@@ -186,6 +188,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
+    connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
+    connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
+    new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
     // The Bio box stores on losing the focus and answers clicks; the
     // thumbnail opens the picture viewer.
@@ -827,6 +832,14 @@ void Form1::onShowRankingsClicked()
     showInFront(m_rankings);
 }
 
+void Form1::onCompareClicked()
+{
+    if (!m_compare)
+        m_compare = createCompareWindow(*m_document, m_dialogs, m_currentIndex, this);
+    if (m_compare)
+        showInFront(m_compare);
+}
+
 void Form1::onAboutClicked()
 {
     if (!m_about)
@@ -848,7 +861,8 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QWidget *window : std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about}) {
+    for (QWidget *window :
+         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare}) {
         if (window)
             window->close();
     }

@@ -139,6 +139,7 @@ private:
     void onRowClicked(int position);
     void onColumnClicked(const QString &key);
     void onShowRankingsClicked();
+    void onCompareClicked();
     void onBioClicked();
     void onThumbnailClicked();
     void onAddPictureClicked();
@@ -206,6 +207,7 @@ private:
     QPointer<Form2> m_addPicture;
     QPointer<Form3> m_viewer;
     QPointer<frmAbout> m_about;
+    QPointer<QWidget> m_compare;
 
     // The picture last read, with its file's time of change and size.
     struct ReadPicture

@@ -267,6 +267,7 @@ void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
     row("btnEdit", "Ed&it", "Edit the current selection");
     row("Command5", "&Hide");
     row("Command1", "&Show Stat Rankings");
+    row("btnCompare", "&Compare...", "Compare characters side by side");
     row("Command3", "&Add >>");
     row("btnSubplotDelete", "&Delete");
     row("SubplotEdit", "<< &Edit");
@@ -338,13 +339,20 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     QStringList names;
     for (QAction *action : bar)
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuMusic", "mnuPicture", "mnuAbout"}));
+    QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuMusic", "mnuPicture", "mnuView", "mnuAbout"}));
     auto *file = find<QMenu>(m_window.get(), QStringLiteral("mnuFile"));
     QCOMPARE(file->title(), QStringLiteral("&File"));
     names.clear();
     for (QAction *action : file->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose", "mnuExit"}));
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose", "mnuPrint",
+                                 "mnuExportPdf", "mnuExit"}));
+    auto *view = find<QMenu>(m_window.get(), QStringLiteral("mnuView"));
+    QCOMPARE(view->title(), QStringLiteral("&View"));
+    names.clear();
+    for (QAction *action : view->actions())
+        names << action->objectName();
+    QCOMPARE(names, QStringList{"mnuCompare"});
 }
 
 void TestForm1Layout::menuItems_data()
@@ -360,6 +368,9 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
     QTest::newRow("mnuMusic") << "mnuMusic" << "Add &Music" << true;
     QTest::newRow("mnuPicture") << "mnuPicture" << "Add &Picture" << true;
+    QTest::newRow("mnuPrint") << "mnuPrint" << "&Print..." << true;
+    QTest::newRow("mnuExportPdf") << "mnuExportPdf" << "&Export as PDF..." << true;
+    QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "compare/Comparison.h"
+
+#include <QChartView>
+
+#include <utility>
+
+// The chart under the comparison table: Psyche, Strength, Endurance,
+// Warfare and Luck of each compared character, one series each, as a radar
+// or as grouped bars. Rank words stand at their points; a value that is no
+// number is left out of the radar and stands at 0 among the bars.
+class CompareChart : public QChartView
+{
+    Q_OBJECT
+
+public:
+    enum class Kind { Radar, Bars };
+
+    explicit CompareChart(QWidget *parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    void setKind(Kind kind);
+    // Draws the comparison anew in the current kind.
+    void showComparison(const Comparison &comparison);
+
+    // The range the value axis must show: from the lowest charted value (or
+    // 0, when none is below) to the highest. The axis widens it to round
+    // numbers.
+    static std::pair<double, double> valueRange(const Comparison &comparison);
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private:
+    QChart *radarChart(const Comparison &comparison) const;
+    QChart *barChart(const Comparison &comparison) const;
+    // Colours the chart after the window's palette, so that it stays
+    // readable under a dark theme.
+    void followPalette(QChart *chart) const;
+    void redraw();
+
+    Kind m_kind = Kind::Radar;
+    Comparison m_comparison{{}};
+};

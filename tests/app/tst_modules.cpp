@@ -1,0 +1,295 @@
+#include "GuiDriver.h"
+#include "ScriptedDialogs.h"
+#include "model/Roster.h"
+#include "ui/AutoSaver.h"
+#include "ui/Form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QPdfDocument>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include <memory>
+
+using GuiDriver::find;
+
+namespace {
+
+const QStringList Anna{"Anna", "3", "Amber", "10", "-2", "4"};
+const QStringList Bram{"Bram", "7", "Chaos", "12", "Human", "-1"};
+const QStringList Cleo{"Cleo", "strong", "Human", "12", "4", "9"};
+
+const char ModulePath[] = "KESTRIN_MODULE_PATH";
+
+} // namespace
+
+// The Compare and Print modules loaded by the main window as the program
+// loads them, on first use: this test links the window library whole and
+// exports it, as the program does, and not the modules' code. CTest points
+// KESTRIN_MODULE_PATH at the built modules.
+class TestModules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void compareOpensOnce_data();
+    void compareOpensOnce();
+    void compareWindowFollowsTheMainWindow();
+    void compareWindowClosesWithTheMainWindow();
+    void exportPdf_data();
+    void exportPdf();
+    void exportCancelled_data();
+    void exportCancelled();
+    void nothingToPutOnPaper_data();
+    void nothingToPutOnPaper();
+    void printAsksForAPrinter();
+    void missingModulesAreReported();
+
+private:
+    void addThree();
+    void selectRow(int position);
+    void trigger(const char *name) { find<QAction>(m_window.get(), QString::fromLatin1(name))->trigger(); }
+    // The Compare windows the main window owns.
+    QList<QWidget *> compareWindows() const;
+
+    Roster m_roster;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QByteArray m_modulePath;
+};
+
+void TestModules::init()
+{
+    m_modulePath = qgetenv(ModulePath);
+    QVERIFY(!m_modulePath.isEmpty());
+    m_roster.removeAll();
+    m_dialogs.clear();
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
+    QVERIFY(m_window);
+    m_window->autoSaver().setFolder(m_dir->filePath(QStringLiteral("auto")));
+}
+
+void TestModules::cleanup()
+{
+    qputenv(ModulePath, m_modulePath);
+    m_window.reset();
+    m_dir.reset();
+    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+}
+
+void TestModules::addThree()
+{
+    for (const QStringList &character : {Anna, Bram, Cleo})
+        GuiDriver::addCharacter(m_window.get(), character);
+}
+
+void TestModules::selectRow(int position)
+{
+    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), position);
+}
+
+QList<QWidget *> TestModules::compareWindows() const
+{
+    return m_window->findChildren<QWidget *>(QStringLiteral("CompareWindow"));
+}
+
+void TestModules::compareOpensOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("View menu") << "menu";
+    QTest::newRow("button") << "button";
+    QTest::newRow("Ctrl+K") << "shortcut";
+}
+
+void TestModules::compareOpensOnce()
+{
+    QFETCH(QString, way);
+    addThree();
+    selectRow(2);
+    const auto ask = [&] {
+        if (way == QStringLiteral("menu"))
+            trigger("mnuCompare");
+        else if (way == QStringLiteral("button"))
+            GuiDriver::click(m_window.get(), QStringLiteral("btnCompare"));
+        else
+            QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
+    };
+    ask();
+    QCOMPARE(m_dialogs.messageTexts(), QStringList());
+    QCOMPARE(compareWindows().size(), 1);
+    QWidget *compare = compareWindows().first();
+    QCOMPARE(compare->metaObject()->className(), "CompareWindow");
+    QVERIFY(compare->isWindow());
+    QVERIFY(compare->isVisible());
+    auto *list = find<QListWidget>(compare, QStringLiteral("lstCharacters"));
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+
+    ask();
+    QCOMPARE(compareWindows(), QList<QWidget *>{compare});
+}
+
+// The window from the module observes the very document the main window
+// edits: one roster document class, one set of signals.
+void TestModules::compareWindowFollowsTheMainWindow()
+{
+    addThree();
+    selectRow(2);
+    trigger("mnuCompare");
+    QWidget *compare = compareWindows().first();
+    auto *table = find<QTableWidget>(compare, QStringLiteral("tblComparison"));
+    QCOMPARE(table->columnCount(), 1);
+    GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
+    QCOMPARE(table->columnCount(), 0);
+    QCOMPARE(find<QListWidget>(compare, QStringLiteral("lstCharacters"))->count(), 2);
+}
+
+void TestModules::compareWindowClosesWithTheMainWindow()
+{
+    addThree();
+    trigger("mnuCompare");
+    const QPointer<QWidget> compare = compareWindows().first();
+    m_dialogs.answerMessage(MessageAnswer::No);
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(compare.isNull());
+}
+
+void TestModules::exportPdf_data()
+{
+    QTest::addColumn<int>("selectedRow");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("proposed");
+    QTest::addColumn<QStringList>("sheets");
+    QTest::newRow("the selected character") << 2 << int(MessageAnswer::Yes) << "Bram.pdf" << QStringList{"Bram"};
+    QTest::newRow("the whole roster") << 2 << int(MessageAnswer::No) << "Character sheets.pdf"
+                                      << QStringList{"Anna", "Bram", "Cleo"};
+    QTest::newRow("none selected") << 0 << 0 << "Character sheets.pdf" << QStringList{"Anna", "Bram", "Cleo"};
+}
+
+void TestModules::exportPdf()
+{
+    QFETCH(int, selectedRow);
+    QFETCH(int, answer);
+    QFETCH(QString, proposed);
+    QFETCH(QStringList, sheets);
+    addThree();
+    if (selectedRow > 0)
+        selectRow(selectedRow);
+    if (answer != 0)
+        m_dialogs.answerMessage(MessageAnswer(answer));
+    const QString path = m_dir->filePath(QStringLiteral("sheets.pdf"));
+    m_dialogs.answerFile(path);
+    trigger("mnuExportPdf");
+
+    if (answer != 0) {
+        QCOMPARE(m_dialogs.messages().size(), 1);
+        const ScriptedDialogs::Message question = m_dialogs.messages().first();
+        QCOMPARE(question.text, QStringLiteral("Export only the sheet of Bram?\n\nYes: only Bram's sheet.\n"
+                                               "No: the sheets of all 3 characters of the roster."));
+        QCOMPARE(question.buttons, MessageButtons::YesNoCancel);
+    } else {
+        QCOMPARE(m_dialogs.messages().size(), 0);
+    }
+    const FileRequest request = m_dialogs.fileQuestions().at(0).request;
+    QCOMPARE(request.mode, FileRequest::Mode::Save);
+    QCOMPARE(request.fileName, proposed);
+    QCOMPARE(request.filter, QStringLiteral("PDF files (*.pdf)"));
+    QCOMPARE(request.defaultSuffix, QStringLiteral("pdf"));
+
+    QPdfDocument pdf;
+    QCOMPARE(pdf.load(path), QPdfDocument::Error::None);
+    QCOMPARE(pdf.pageCount(), sheets.size());
+    for (int page = 0; page < sheets.size(); ++page)
+        QVERIFY(pdf.getAllText(page).text().startsWith(sheets.at(page)));
+}
+
+void TestModules::exportCancelled_data()
+{
+    QTest::addColumn<bool>("atTheQuestion");
+    QTest::newRow("at the question") << true;
+    QTest::newRow("in the file dialog") << false;
+}
+
+void TestModules::exportCancelled()
+{
+    QFETCH(bool, atTheQuestion);
+    addThree();
+    selectRow(1);
+    if (atTheQuestion) {
+        m_dialogs.answerMessage(MessageAnswer::Cancel);
+    } else {
+        m_dialogs.answerMessage(MessageAnswer::Yes);
+        m_dialogs.cancelFile();
+    }
+    trigger("mnuExportPdf");
+    QCOMPARE(m_dialogs.fileQuestions().size(), atTheQuestion ? 0 : 1);
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+}
+
+void TestModules::nothingToPutOnPaper_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("print") << "mnuPrint" << "There are no characters to print.";
+    QTest::newRow("export") << "mnuExportPdf" << "There are no characters to export.";
+}
+
+void TestModules::nothingToPutOnPaper()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, message);
+    trigger(command.toLatin1().constData());
+    QCOMPARE(m_dialogs.messageTexts(), QStringList{message});
+    QVERIFY(m_dialogs.fileQuestions().isEmpty());
+}
+
+// Print shows Qt's print dialog; cancelling it prints nothing and says
+// nothing.
+void TestModules::printAsksForAPrinter()
+{
+    addThree();
+    QString asked;
+    QTimer::singleShot(0, this, [&asked] {
+        if (QWidget *dialog = QApplication::activeModalWidget()) {
+            asked = dialog->windowTitle();
+            dialog->close();
+        }
+    });
+    trigger("mnuPrint");
+    QCOMPARE(asked, QStringLiteral("Print Character Sheets"));
+    QCOMPARE(m_dialogs.messages().size(), 0);
+}
+
+void TestModules::missingModulesAreReported()
+{
+    addThree();
+    qputenv(ModulePath, m_dir->path().toLocal8Bit());
+    trigger("mnuCompare");
+    trigger("mnuPrint");
+    const QStringList messages = m_dialogs.messageTexts();
+    QCOMPARE(messages.size(), 2);
+    QVERIFY2(messages.at(0).startsWith(QStringLiteral(
+                 "The Compare window cannot be opened. The module libkestrin_compare.so was not found in ")),
+             qPrintable(messages.at(0)));
+    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_dir->path()) + u'.'));
+    QVERIFY2(messages.at(1).startsWith(QStringLiteral(
+                 "Character sheets cannot be made. The module libkestrin_print.so was not found in ")),
+             qPrintable(messages.at(1)));
+    QVERIFY(compareWindows().isEmpty());
+}
+
+QTEST_MAIN(TestModules)
+#include "tst_modules.moc"
