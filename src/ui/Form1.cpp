@@ -12,6 +12,7 @@
 #include "ui/Form4.h"
 #include "ui/ListView.h"
 #include "ui/ProgramIcon.h"
+#include "ui/RecentFilesMenu.h"
 #include "ui/RosterDocument.h"
 #include "ui/SessionEndGuard.h"
 #include "ui/SubplotsTab.h"
@@ -130,6 +131,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     for (QLineEdit *box : mainEntryBoxes() + powerEntryBoxes())
         m_typingLimits.insert(box, box->maxLength());
     m_files = new FileCommands(*this, *m_document, ui->mnuClose, ui->mnuAppend);
+    new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);

@@ -212,8 +212,8 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     QCOMPARE(file->title(), QStringLiteral("&File"));
     names.clear();
     for (QAction *action : file->actions())
-        names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuClose", "mnuExit"}));
+        names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuClose", "mnuExit"}));
 }
 
 void TestForm1Layout::menuItems_data()

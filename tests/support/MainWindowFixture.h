@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ScriptedDialogs.h"
+#include "model/Roster.h"
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Form1;
+
+// The set-up that tests of the main window share: an empty roster, scripted
+// dialogs, a new window shown and active, and a temporary folder that also
+// takes the window's auto-save sets. Call setUp() from init() and
+// tearDown() from cleanup(); tearDown fails the test when a scripted answer
+// was never asked for.
+class MainWindowFixture
+{
+public:
+    void setUp();
+    void tearDown();
+
+    Form1 &window() const { return *m_window; }
+    Roster &roster() { return m_roster; }
+    ScriptedDialogs &dialogs() { return m_dialogs; }
+
+    // A path in the temporary folder.
+    QString path(const QString &name) const;
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    // Copies the test data's one-character save set (Mira, with a subplot
+    // and powers) to name and its two companions; the roster file's path.
+    QString copyMiraSaveSet(const QString &name) const;
+    // A PNG picture of that size filled with one colour.
+    QString writePicture(const QString &name, QSize size) const;
+
+private:
+    Roster m_roster;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
