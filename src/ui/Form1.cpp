@@ -7,6 +7,7 @@
 #include "ui/DocumentTitle.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
+#include "ui/FileDrops.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
 #include "ui/Form4.h"
@@ -171,6 +172,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
+
+    auto *drops = new FileDrops(*this, ui->tabDetails);
+    connect(drops, &FileDrops::pictureDropped, this, &Form1::setImageFileCaption);
 
     // The Bio box stores on losing the focus and answers clicks; the
     // thumbnail opens the picture viewer.
