@@ -16,6 +16,7 @@
 #include "ui/RecentFilesMenu.h"
 #include "ui/RosterDocument.h"
 #include "ui/SessionEndGuard.h"
+#include "ui/StatusLine.h"
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
@@ -136,6 +137,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
+    new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
