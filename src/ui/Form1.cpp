@@ -45,7 +45,10 @@ constexpr int EntryFormLimit = 50;
 constexpr int AutoSaveIntervalMs = 60000;
 
 const QString MusicExtension = QStringLiteral("*.mp3");
-const QString MusicFilter = QStringLiteral("MP3 Files (*.MP3)|*.mp3");
+// Every format the player's GStreamer plugins play; MP3 alone second.
+const QString MusicFilter =
+    QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
+                   "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
 
 // Bios are kept with CR LF line ends, as save sets hold them; the Bio box
 // works with LF.
