@@ -4,6 +4,7 @@
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
 #include "ui/Dialogs.h"
+#include "ui/EntryKeys.h"
 #include "ui/DocumentTitle.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
@@ -149,6 +150,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
+    new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
+                   ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
+                  this);
     for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
                            ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
         showAsReadOnly(box);
