@@ -19,16 +19,17 @@ build_packages=(
     libbenchmark-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin and the
-# GStreamer plugins without which Qt Multimedia plays nothing.
+# GStreamer plugins without which Qt Multimedia plays nothing (libav
+# decodes the AAC of .m4a files).
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
-# a comma.
+# a comma, and validate the AppStream metainfo with appstreamcli.
 test_packages=(
-    locales
+    locales appstream
 )
 
 # How long to wait for another package manager, in seconds.
