@@ -95,6 +95,7 @@ void TestForm1Drops::saveSetDroppedAnywhereOpens_data()
     QTest::addColumn<QString>("onto");
     QTest::newRow("roster list") << 0 << QStringLiteral("lstRank");
     QTest::newRow("a box that takes text") << 0 << QStringLiteral("txtPattern");
+    QTest::newRow("a locked box") << 0 << QStringLiteral("txtName");
     QTest::newRow("the frame") << 0 << QStringLiteral("Characterdata");
     QTest::newRow("Bio box") << 1 << QStringLiteral("Bio");
     QTest::newRow("subplot description") << 2 << QStringLiteral("Subplottext");
