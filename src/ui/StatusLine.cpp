@@ -26,6 +26,9 @@ StatusLine::StatusLine(RosterDocument &document, FileCommands &files, AutoSaver 
     m_file->setObjectName(QStringLiteral("lblFilePath"));
     m_count->setObjectName(QStringLiteral("lblCharacterCount"));
     m_autoSaved->setObjectName(QStringLiteral("lblAutoSaved"));
+    // Room between the texts, which the status bar sets side by side.
+    for (QLabel *label : std::initializer_list<QLabel *>{m_file, m_autoSaved, m_count})
+        label->setContentsMargins(4, 0, 8, 0);
     m_bar->addWidget(m_file, 1);
     m_bar->addPermanentWidget(m_autoSaved);
     m_bar->addPermanentWidget(m_count);
