@@ -10,6 +10,20 @@
 #include <QMimeData>
 #include <QUrl>
 
+namespace {
+
+// The one local file a drag brings; empty for anything else.
+QString droppedFile(const QMimeData *data)
+{
+    const QList<QUrl> urls = data->urls();
+    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
+        return QString();
+    const QString path = urls.constFirst().toLocalFile();
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+} // namespace
+
 FileDrops::FileDrops(Form1 &window, QWidget *detailsTab)
     : QObject(&window), m_window(window), m_detailsTab(detailsTab)
 {
@@ -19,15 +33,6 @@ FileDrops::FileDrops(Form1 &window, QWidget *detailsTab)
     window.installEventFilter(this);
     for (QWidget *control : window.findChildren<QWidget *>())
         control->installEventFilter(this);
-}
-
-QString FileDrops::droppedFile(const QMimeData *data)
-{
-    const QList<QUrl> urls = data->urls();
-    if (urls.size() != 1 || !urls.constFirst().isLocalFile())
-        return QString();
-    const QString path = urls.constFirst().toLocalFile();
-    return QFileInfo(path).isFile() ? path : QString();
 }
 
 bool FileDrops::eventFilter(QObject *watched, QEvent *event)

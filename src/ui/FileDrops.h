@@ -4,7 +4,6 @@
 #include <QString>
 
 class Form1;
-class QMimeData;
 class QWidget;
 
 // Files dropped on the main window. A picture dropped on the Details tab
@@ -21,9 +20,6 @@ public:
     // Watches every control the window holds now; detailsTab is the page
     // that takes pictures.
     FileDrops(Form1 &window, QWidget *detailsTab);
-
-    // The one local file a drag brings; empty for anything else.
-    static QString droppedFile(const QMimeData *data);
 
 signals:
     // A picture for the selected character; it has been read successfully.
