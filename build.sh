@@ -23,17 +23,18 @@ build_packages=(
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
 # libraries of the Compare and Print modules and the GStreamer plugins
-# without which Qt Multimedia plays nothing.
+# without which Qt Multimedia plays nothing (libav decodes the AAC of .m4a
+# files).
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
     libqt6charts6 libqt6printsupport6
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
-# a comma.
+# a comma, and validate the AppStream metainfo with appstreamcli.
 test_packages=(
-    locales
+    locales appstream
 )
 
 # How long to wait for another package manager, in seconds.

@@ -1,5 +1,7 @@
 #include "model/Roster.h"
+#include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
+#include "ui/FileCommands.h"
 #include "ui/Form1.h"
 #include "ui/ProgramIcon.h"
 #include "ui/ProgramStyle.h"
@@ -15,10 +17,18 @@ int main(int argc, char *argv[])
     // The desktop entry kestrin.desktop names the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
     QApplication::setWindowIcon(programIcon());
+    CommandLine commandLine(QApplication::arguments());
+    if (commandLine.outcome() != CommandLine::Outcome::Run)
+        return commandLine.report();
+
     Roster roster;
     QtDialogs dialogs;
     Form1 window(roster, dialogs);
     window.show();
     window.restoreAfterCrash();
+    // After the crash offer: a roster taken back is unsaved, and opening the
+    // file asks about it first.
+    if (!commandLine.saveSet().isEmpty())
+        window.fileCommands().openPath(commandLine.saveSet());
     return app.exec();
 }

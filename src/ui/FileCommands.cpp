@@ -44,24 +44,34 @@ void FileCommands::Open()
     if (!mayDropChanges())
         return;
     const QString path = chooseSaveSetToRead();
-    if (path.isEmpty())
-        return;
+    if (!path.isEmpty())
+        read(path);
+}
 
+bool FileCommands::openPath(const QString &path)
+{
+    return mayDropChanges() && read(path);
+}
+
+bool FileCommands::read(const QString &path)
+{
     OpenResult result = openSaveSet(path);
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_window.dialogs().showMessage(&m_window, SaveSetFormat::wrongHeaderMessage());
-        return;
+        return false;
     }
     if (const auto *error = std::get_if<FileError>(&result)) {
         m_window.dialogs().showMessage(&m_window, SaveSetFormat::openErrorMessage(*error));
-        return;
+        return false;
     }
 
     LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
     load(loaded, QStringLiteral("Open"));
     m_document.opened(path);
+    emit opened(path);
     if (loaded.detailsProblem)
         m_window.dialogs().showMessage(&m_window, *loaded.detailsProblem);
+    return true;
 }
 
 void FileCommands::restore(LoadedSaveSet restored)
@@ -138,6 +148,7 @@ bool FileCommands::Save()
         return false;
     }
     m_document.saved(path);
+    emit saved(path);
     return true;
 }
 

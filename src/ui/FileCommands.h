@@ -24,6 +24,9 @@ public:
     // unsaved changes. A roster file that cannot be read whole leaves the
     // roster as it was.
     void Open();
+    // Open with the save set at path instead of a chosen one: the same
+    // question, messages and menu states. True when the roster was replaced.
+    bool openPath(const QString &path);
     // Adds the characters of a chosen save set after the roster's own.
     void Append();
     // Stores the Bio box, asks for a file name and writes the save set;
@@ -48,9 +51,18 @@ public:
     // as unsaved changes with no file.
     void restore(LoadedSaveSet restored);
 
+signals:
+    // The save set at path was just read by Open.
+    void opened(const QString &path);
+    // The roster was just written to the save set at path by Save.
+    void saved(const QString &path);
+
 private:
     // Shows the save-set dialog for opening; the chosen path, or empty.
     QString chooseSaveSetToRead();
+    // Reads the save set at path in place of the roster; false on a failure,
+    // after telling the user.
+    bool read(const QString &path);
     // Replaces the roster with loaded characters and selects the first.
     void load(LoadedSaveSet &loaded, const QString &stepName);
     bool askToSave();

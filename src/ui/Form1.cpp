@@ -8,16 +8,20 @@
 #include "ui/DisplayText.h"
 #include "ui/DocumentTitle.h"
 #include "ui/EditMenu.h"
+#include "ui/EntryKeys.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
+#include "ui/FileDrops.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
 #include "ui/Form4.h"
 #include "ui/ListView.h"
 #include "ui/PrintCommands.h"
 #include "ui/ProgramIcon.h"
+#include "ui/RecentFilesMenu.h"
 #include "ui/RosterDocument.h"
 #include "ui/SessionEndGuard.h"
+#include "ui/StatusLine.h"
 #include "ui/SubplotsTab.h"
 #include "ui/TabControl.h"
 #include "ui/Twips.h"
@@ -47,7 +51,10 @@ constexpr int EntryFormLimit = 50;
 constexpr int AutoSaveIntervalMs = 60000;
 
 const QString MusicExtension = QStringLiteral("*.mp3");
-const QString MusicFilter = QStringLiteral("MP3 Files (*.MP3)|*.mp3");
+// Every format the player's GStreamer plugins play; MP3 alone second.
+const QString MusicFilter =
+    QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
+                   "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
 
 // Bios are kept with CR LF line ends, as save sets hold them; the Bio box
 // works with LF.
@@ -135,6 +142,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     for (QLineEdit *box : mainEntryBoxes() + powerEntryBoxes())
         m_typingLimits.insert(box, box->maxLength());
     m_files = new FileCommands(*this, *m_document, ui->mnuClose, ui->mnuAppend);
+    new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
@@ -144,6 +152,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   if (const auto *state = std::any_cast<ViewState>(&view))
                                       restoreView(*state);
                               });
+    new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
@@ -152,6 +161,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
+    new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
+                   ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
+                  this);
     for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
                            ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
         showAsReadOnly(box);
@@ -191,6 +203,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
     connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
     new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
+
+    auto *drops = new FileDrops(*this, ui->tabDetails);
+    connect(drops, &FileDrops::pictureDropped, this, &Form1::setImageFileCaption);
 
     // The Bio box stores on losing the focus and answers clicks; the
     // thumbnail opens the picture viewer.

@@ -4,6 +4,7 @@
 #include "ui/Twips.h"
 
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 
@@ -21,6 +22,7 @@ Form3::Form3(const QPixmap &picture, QWidget *parent)
     ui->TrumpCard->setPixmap(picture);
     ui->TrumpCard->setGeometry(QRect(QPoint(0, 0), picture.size()));
     resize(picture.isNull() ? EmptySize : picture.size());
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 }
 
 Form3::~Form3() = default;

@@ -11,7 +11,7 @@ class Form3;
 }
 
 // The picture viewer: shows one picture at its own size in a window just
-// large enough for it. Closing it discards it.
+// large enough for it. Escape closes it; closing it discards it.
 class Form3 : public QWidget
 {
     Q_OBJECT

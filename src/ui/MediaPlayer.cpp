@@ -1,15 +1,22 @@
 #include "ui/MediaPlayer.h"
 
+#include "ui/ElidedLabel.h"
+
 #include <QAudioOutput>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
 #include <QMediaPlayer>
+#include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QUrl>
+
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -51,20 +58,45 @@ MediaPlayer::MediaPlayer(QWidget *parent)
     : QWidget(parent),
       m_play(makeButton(this, QStyle::SP_MediaPlay, QStringLiteral("btnPlay"), tr("Play"))),
       m_pause(makeButton(this, QStyle::SP_MediaPause, QStringLiteral("btnPause"), tr("Pause"))),
-      m_stop(makeButton(this, QStyle::SP_MediaStop, QStringLiteral("btnStop"), tr("Stop")))
+      m_stop(makeButton(this, QStyle::SP_MediaStop, QStringLiteral("btnStop"), tr("Stop"))),
+      m_fileName(new ElidedLabel(Qt::ElideMiddle, this)),
+      m_time(new QLabel(this)),
+      m_position(new QSlider(Qt::Horizontal, this))
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    layout->setSpacing(2);
-    layout->addWidget(m_play);
-    layout->addWidget(m_pause);
-    layout->addWidget(m_stop);
-    layout->addStretch();
+    m_fileName->setObjectName(QStringLiteral("lblMusicFile"));
+    m_time->setObjectName(QStringLiteral("lblMusicTime"));
+    m_position->setObjectName(QStringLiteral("sldMusicPosition"));
+    m_position->setToolTip(tr("Position"));
+    // The music goes on while the slider is dragged; it moves there on release.
+    m_position->setTracking(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(2);
+    buttons->addWidget(m_play);
+    buttons->addWidget(m_pause);
+    buttons->addWidget(m_stop);
+    buttons->addWidget(m_fileName, 1);
+    auto *position = new QHBoxLayout;
+    position->setSpacing(4);
+    position->addWidget(m_position, 1);
+    position->addWidget(m_time);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 0, 2, 0);
+    layout->setSpacing(0);
+    layout->addLayout(buttons);
+    layout->addLayout(position);
     setFocusProxy(m_play);
+
     connect(m_play, &QToolButton::clicked, this, &MediaPlayer::play);
     connect(m_pause, &QToolButton::clicked, this, &MediaPlayer::pause);
     connect(m_stop, &QToolButton::clicked, this, &MediaPlayer::stop);
+    connect(m_position, &QSlider::sliderMoved, this, &MediaPlayer::showTime);
+    connect(m_position, &QSlider::valueChanged, this, [this](int ms) {
+        showTime(ms);
+        emit seekRequested(ms);
+    });
     updateButtons();
+    showDuration(0);
 }
 
 // The player must stop before its audio output goes.
@@ -82,6 +114,8 @@ bool MediaPlayer::takeFile(const QString &path)
             m_player->setSource(QUrl());
         }
         m_file.clear();
+        m_fileName->setFullText(QString());
+        showDuration(0);
         updateButtons();
         return true;
     }
@@ -90,6 +124,8 @@ bool MediaPlayer::takeFile(const QString &path)
         return false;
     ensureBackend();
     m_file = path;
+    m_fileName->setFullText(file.fileName());
+    showDuration(0);
     m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     if (m_autoStart)
         m_player->play();
@@ -105,6 +141,9 @@ void MediaPlayer::ensureBackend()
     m_audio = new QAudioOutput(this);
     m_player->setAudioOutput(m_audio);
     connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayer::updateButtons);
+    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::showDuration);
+    connect(m_player, &QMediaPlayer::positionChanged, this, &MediaPlayer::showPosition);
+    connect(this, &MediaPlayer::seekRequested, m_player, &QMediaPlayer::setPosition);
 }
 
 void MediaPlayer::play()
@@ -131,4 +170,41 @@ void MediaPlayer::updateButtons()
     m_play->setEnabled(!m_file.isEmpty() && state != QMediaPlayer::PlayingState);
     m_pause->setEnabled(state == QMediaPlayer::PlayingState);
     m_stop->setEnabled(state != QMediaPlayer::StoppedState);
+}
+
+void MediaPlayer::showDuration(qint64 ms)
+{
+    m_duration = std::max<qint64>(ms, 0);
+    const QSignalBlocker quiet(m_position);
+    m_position->setRange(0, int(std::min<qint64>(m_duration, std::numeric_limits<int>::max())));
+    m_position->setValue(0);
+    m_position->setEnabled(!m_file.isEmpty() && m_duration > 0);
+    showTime(0);
+}
+
+void MediaPlayer::showPosition(qint64 ms)
+{
+    // A slider in the user's hand stays where the user holds it.
+    if (m_position->isSliderDown())
+        return;
+    const QSignalBlocker quiet(m_position);
+    m_position->setValue(int(std::clamp<qint64>(ms, 0, m_position->maximum())));
+    showTime(ms);
+}
+
+void MediaPlayer::showTime(qint64 position)
+{
+    m_time->setText(m_file.isEmpty() ? QString()
+                                     : QStringLiteral("%1 / %2").arg(timeText(position), timeText(m_duration)));
+}
+
+QString MediaPlayer::timeText(qint64 ms)
+{
+    const qint64 seconds = std::max<qint64>(ms, 0) / 1000;
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QChar(u'0'));
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QChar(u'0'))
+        .arg(seconds % 60, 2, 10, QChar(u'0'));
 }

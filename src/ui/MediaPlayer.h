@@ -3,11 +3,15 @@
 #include <QString>
 #include <QWidget>
 
+class ElidedLabel;
 class QAudioOutput;
+class QLabel;
 class QMediaPlayer;
+class QSlider;
 class QToolButton;
 
-// The music player on the main window: play, pause and stop buttons over a
+// The music player on the main window: play, pause and stop buttons, the
+// file's name, and its position and length with a slider to seek, over a
 // QMediaPlayer. The Multimedia backend is created when the first file is
 // taken, not with the window, so that the program starts quickly.
 class MediaPlayer : public QWidget
@@ -30,16 +34,33 @@ public:
 
     bool hasBackend() const { return m_player != nullptr; }
 
+    // The length and the position of the current file, in milliseconds, as
+    // the backend reports them.
+    void showDuration(qint64 ms);
+    void showPosition(qint64 ms);
+
+    // "0:42", or "1:02:03" from an hour on.
+    static QString timeText(qint64 ms);
+
+signals:
+    // The user moved the slider to ms.
+    void seekRequested(qint64 ms);
+
 private:
     void ensureBackend();
     void play();
     void pause();
     void stop();
     void updateButtons();
+    void showTime(qint64 position);
 
     QToolButton *m_play;
     QToolButton *m_pause;
     QToolButton *m_stop;
+    ElidedLabel *m_fileName;
+    QLabel *m_time;
+    QSlider *m_position;
+    qint64 m_duration = 0;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
     QString m_file;

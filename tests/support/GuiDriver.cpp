@@ -3,9 +3,12 @@
 #include "ui/Form1.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDropEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTreeWidget>
+#include <QWindow>
 
 namespace GuiDriver {
 
@@ -84,6 +87,31 @@ void addCharacter(const QObject *window, const QStringList &fields)
     for (qsizetype i = 0; i < boxes.size() && i < fields.size(); ++i)
         type(window, boxes[i], fields[i]);
     click(window, QStringLiteral("btnAdd"));
+}
+
+bool drop(QWidget *onto, const QMimeData &data)
+{
+    QWindow *window = onto->window()->windowHandle();
+    if (!window) {
+        QTest::qFail("The control is not shown", __FILE__, __LINE__);
+        return false;
+    }
+    const QPoint at = onto->mapTo(onto->window(), onto->rect().center());
+    const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, offered, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &enter);
+    QDragMoveEvent move(at, offered, &data, Qt::LeftButton, {});
+    if (enter.isAccepted())
+        QCoreApplication::sendEvent(window, &move);
+    if (!enter.isAccepted() || !move.isAccepted()) {
+        QDragLeaveEvent leave;
+        QCoreApplication::sendEvent(window, &leave);
+        return false;
+    }
+    QDropEvent dropped(at, offered, &data, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(window, &dropped);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    return dropped.isAccepted();
 }
 
 QStringList rowTexts(QTreeWidget *list)

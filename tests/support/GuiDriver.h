@@ -8,6 +8,7 @@
 
 class Dialogs;
 class Form1;
+class QMimeData;
 class QTreeWidget;
 class Roster;
 
@@ -42,6 +43,11 @@ void dragColumn(QTreeWidget *list, int from, int to);
 // On the main window: "Add new Character", type the six required boxes
 // (name, psyche, strength, endurance, warfare, luck) and press "Add".
 void addCharacter(const QObject *window, const QStringList &fields);
+// Drags data from another program over the middle of a control and drops it
+// there. The events go to the control's window as the window system sends
+// them, so the window picks the control that receives them. True when the
+// drop was taken. What the window does after a drop has run on return.
+bool drop(QWidget *onto, const QMimeData &data);
 // Texts of every row: the row text and the sub-items, joined by "|".
 QStringList rowTexts(QTreeWidget *list);
 

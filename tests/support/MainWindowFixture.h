@@ -2,25 +2,43 @@
 
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
-#include "ui/Form1.h"
 
+#include <QByteArray>
+#include <QSize>
+#include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 
-// What most window tests set up the same way: a roster, scripted dialogs, a
-// temporary folder and the main window over them, shown and active.
-struct MainWindowFixture
-{
-    Roster roster;
-    ScriptedDialogs dialogs;
-    std::unique_ptr<Form1> window;
-    std::unique_ptr<QTemporaryDir> dir;
+class Form1;
 
-    // Fresh state for the next test; fails it when the window did not show.
+// The set-up that tests of the main window share: an empty roster, scripted
+// dialogs, a new window shown and active, and a temporary folder that also
+// takes the window's auto-save sets. Call setUp() from init() and
+// tearDown() from cleanup(); tearDown fails the test when a scripted answer
+// was never asked for.
+class MainWindowFixture
+{
+public:
     void setUp();
-    // Drops the window and the folder; fails the test when answers were
-    // queued that nothing asked for.
     void tearDown();
-    QString path(const QString &name) const { return dir->filePath(name); }
+
+    Form1 &window() const { return *m_window; }
+    Roster &roster() { return m_roster; }
+    ScriptedDialogs &dialogs() { return m_dialogs; }
+
+    // A path in the temporary folder.
+    QString path(const QString &name) const;
+    QString writeFile(const QString &name, const QByteArray &bytes) const;
+    // Copies the test data's one-character save set (Mira, with a subplot
+    // and powers) to name and its two companions; the roster file's path.
+    QString copyMiraSaveSet(const QString &name) const;
+    // A PNG picture of that size filled with one colour.
+    QString writePicture(const QString &name, QSize size) const;
+
+private:
+    Roster m_roster;
+    ScriptedDialogs m_dialogs;
+    std::unique_ptr<Form1> m_window;
+    std::unique_ptr<QTemporaryDir> m_dir;
 };

@@ -327,7 +327,8 @@ void TestForm1Details::addMusicStoresThePath()
     const FileRequest request = m_dialogs.fileQuestions().at(0).request;
     QCOMPARE(request.mode, FileRequest::Mode::Open);
     QCOMPARE(request.fileName, QString());
-    QCOMPARE(request.filter, QStringLiteral("MP3 Files (*.mp3)"));
+    QCOMPARE(request.filter,
+             QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a);;MP3 Files (*.mp3)"));
     QCOMPARE(request.defaultSuffix, QStringLiteral("mp3"));
     QCOMPARE(m_roster.at(1).MusicFile, song);
     QCOMPARE(m_roster.at(0).MusicFile, QString());

@@ -344,9 +344,9 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     QCOMPARE(file->title(), QStringLiteral("&File"));
     names.clear();
     for (QAction *action : file->actions())
-        names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose", "mnuPrint",
-                                 "mnuExportPdf", "mnuExit"}));
+        names << (action->menu() ? action->menu()->objectName() : action->objectName());
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose",
+                                 "mnuPrint", "mnuExportPdf", "mnuExit"}));
     auto *view = find<QMenu>(m_window.get(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();

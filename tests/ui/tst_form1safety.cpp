@@ -67,21 +67,18 @@ private slots:
 private:
     QString path(const QString &name) const { return m_fixture.path(name); }
     QString writeParty();
-    void trigger(const char *name) { find<QAction>(m_window.get(), QLatin1String(name))->trigger(); }
-    void addOne() { GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"}); }
+    void trigger(const char *name) { find<QAction>(&m_fixture.window(), QLatin1String(name))->trigger(); }
+    void addOne() { GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "1", "2", "3", "4", "5"}); }
     QString autoSaveFolder() const { return path(QStringLiteral("auto")); }
 
     MainWindowFixture m_fixture;
-    Roster &m_roster = m_fixture.roster;
-    ScriptedDialogs &m_dialogs = m_fixture.dialogs;
-    std::unique_ptr<Form1> &m_window = m_fixture.window;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Safety::init()
 {
     m_fixture.setUp();
-    if (m_window)
-        m_window->autoSaver().setFolder(autoSaveFolder());
 }
 
 void TestForm1Safety::cleanup()
@@ -99,28 +96,28 @@ QString TestForm1Safety::writeParty()
 
 void TestForm1Safety::titleShowsTheFileAndUnsavedChanges()
 {
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrin"));
+    QCOMPARE(m_fixture.window().windowTitle(), QStringLiteral("Kestrin"));
     m_dialogs.answerFile(writeParty());
     trigger("mnuOpen");
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("party.txt[*] - Kestrin"));
-    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(m_fixture.window().windowTitle(), QStringLiteral("party.txt[*] - Kestrin"));
+    QVERIFY(!m_fixture.window().isWindowModified());
 
     addOne();
-    QVERIFY(m_window->isWindowModified());
+    QVERIFY(m_fixture.window().isWindowModified());
     m_dialogs.answerFile(path(QStringLiteral("other.txt")));
     trigger("mnuSave");
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("other.txt[*] - Kestrin"));
-    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(m_fixture.window().windowTitle(), QStringLiteral("other.txt[*] - Kestrin"));
+    QVERIFY(!m_fixture.window().isWindowModified());
 
     // Undo back to the saved roster clears the mark again.
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), 1);
-    GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
-    QVERIFY(m_window->isWindowModified());
-    m_window->document().history().undo();
-    QVERIFY(!m_window->isWindowModified());
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 1);
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("btnDelete"));
+    QVERIFY(m_fixture.window().isWindowModified());
+    m_fixture.window().document().history().undo();
+    QVERIFY(!m_fixture.window().isWindowModified());
 
     trigger("mnuClose");
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrin"));
+    QCOMPARE(m_fixture.window().windowTitle(), QStringLiteral("Kestrin"));
 }
 
 void TestForm1Safety::openAndCloseAskOnlyWithUnsavedChanges_data()
@@ -166,7 +163,7 @@ void TestForm1Safety::openAndCloseAskOnlyWithUnsavedChanges()
     const bool opening = command == QStringLiteral("mnuOpen");
     if (opening && goesOn)
         m_dialogs.answerFile(party);
-    find<QAction>(m_window.get(), command)->trigger();
+    find<QAction>(&m_fixture.window(), command)->trigger();
 
     const QStringList questions = m_dialogs.messageTexts().filter(SaveQuestion);
     QCOMPARE(questions.size(), changed ? 1 : 0);
@@ -174,12 +171,12 @@ void TestForm1Safety::openAndCloseAskOnlyWithUnsavedChanges()
     QCOMPARE(m_roster.RosterCount(), expectedCount);
     QCOMPARE(QFile::exists(path(QStringLiteral("kept.txt"))), saveTo == QStringLiteral("kept.txt"));
     if (goesOn)
-        QVERIFY(!m_window->document().hasUnsavedChanges());
+        QVERIFY(!m_fixture.window().document().hasUnsavedChanges());
 }
 
 void TestForm1Safety::autoSaveWritesOnlyChanges()
 {
-    AutoSaver &autoSaver = m_window->autoSaver();
+    AutoSaver &autoSaver = m_fixture.window().autoSaver();
     const QString autoSave = autoSaver.path();
     m_dialogs.answerFile(writeParty());
     trigger("mnuOpen");
@@ -189,7 +186,7 @@ void TestForm1Safety::autoSaveWritesOnlyChanges()
     addOne();
     autoSaver.autoSave();
     QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(autoSave)).characters.size(), 3);
-    QVERIFY(m_window->isWindowModified());
+    QVERIFY(m_fixture.window().isWindowModified());
 
     // Nothing changed since: the next tick writes nothing.
     QVERIFY(QFile::remove(autoSave));
@@ -200,17 +197,17 @@ void TestForm1Safety::autoSaveWritesOnlyChanges()
 
 void TestForm1Safety::autoSaveWaitsForAnOpenQuestion()
 {
-    AutoSaver &autoSaver = m_window->autoSaver();
+    AutoSaver &autoSaver = m_fixture.window().autoSaver();
     const QString autoSave = autoSaver.path();
     addOne();
     // "Add new Character" then "Add" with the name empty asks for a name.
-    GuiDriver::click(m_window.get(), QStringLiteral("AddNew"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("AddNew"));
     bool writtenWhileOpen = true;
     m_dialogs.whileNextMessageOpen([&] {
         autoSaver.autoSave();
         writtenWhileOpen = QFile::exists(autoSave);
     });
-    GuiDriver::click(m_window.get(), QStringLiteral("btnAdd"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("btnAdd"));
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Please enter a Name")});
     QVERIFY(!writtenWhileOpen);
     // Once the box is closed, the tick that waited writes the set.
@@ -226,10 +223,10 @@ void TestForm1Safety::autoSaveUsesTheNextSetWhileAnotherCopyRuns()
     QVERIFY(otherCopy.isHolding());
 
     addOne();
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QVERIFY(!QFile::exists(first));
     QVERIFY(QFile::exists(first + QStringLiteral("-2")));
-    QCOMPARE(m_window->autoSaver().path(), first + QStringLiteral("-2"));
+    QCOMPARE(m_fixture.window().autoSaver().path(), first + QStringLiteral("-2"));
 }
 
 void TestForm1Safety::restoreAfterCrash_data()
@@ -252,7 +249,7 @@ void TestForm1Safety::restoreAfterCrash()
     const QString savedAt = QFileInfo(crashedSet).lastModified().toString(QStringLiteral("HH:mm"));
 
     m_dialogs.answerMessage(answer);
-    m_window->restoreAfterCrash();
+    m_fixture.window().restoreAfterCrash();
     QCOMPARE(m_dialogs.messages().size(), 1);
     QCOMPARE(m_dialogs.messages().at(0).text,
              QStringLiteral("Kestrin did not close normally. Restore the 2 characters auto-saved at %1?").arg(savedAt));
@@ -261,27 +258,27 @@ void TestForm1Safety::restoreAfterCrash()
     if (answer == MessageAnswer::Yes) {
         QCOMPARE(m_roster.RosterCount(), 2);
         QCOMPARE(m_roster.at(1).MoonStones, qint16(3));
-        QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"))->topLevelItemCount(), 2);
-        QVERIFY(m_window->document().hasUnsavedChanges());
-        QCOMPARE(m_window->document().filePath(), QString());
+        QCOMPARE(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"))->topLevelItemCount(), 2);
+        QVERIFY(m_fixture.window().document().hasUnsavedChanges());
+        QCOMPARE(m_fixture.window().document().filePath(), QString());
         // Save asks where to put it.
         m_dialogs.cancelFile();
         trigger("mnuSave");
         QCOMPARE(m_dialogs.fileQuestions().size(), 1);
         // This copy goes on writing the set it took back.
-        QCOMPARE(m_window->autoSaver().path(), crashedSet);
+        QCOMPARE(m_fixture.window().autoSaver().path(), crashedSet);
         m_dialogs.answerMessage(MessageAnswer::No);
         trigger("mnuClose");
     } else {
         QCOMPARE(m_roster.RosterCount(), 0);
         // The set stays for the next start, and this copy writes another.
         addOne();
-        m_window->autoSaver().autoSave();
-        QCOMPARE(m_window->autoSaver().path(), crashedSet + QStringLiteral("-2"));
+        m_fixture.window().autoSaver().autoSave();
+        QCOMPARE(m_fixture.window().autoSaver().path(), crashedSet + QStringLiteral("-2"));
         QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(crashedSet)).characters.size(), 2);
         m_dialogs.clear();
         m_dialogs.answerMessage(MessageAnswer::No);
-        AutoSaver nextStart(m_window->document(), m_dialogs, m_window.get());
+        AutoSaver nextStart(m_fixture.window().document(), m_dialogs, &m_fixture.window());
         nextStart.setFolder(autoSaveFolder());
         QVERIFY(!nextStart.offerRestore());
         QCOMPARE(m_dialogs.messages().size(), 1);
@@ -290,13 +287,13 @@ void TestForm1Safety::restoreAfterCrash()
 
 void TestForm1Safety::sessionEnd()
 {
-    auto *guard = m_window->findChild<SessionEndGuard *>();
+    auto *guard = m_fixture.window().findChild<SessionEndGuard *>();
     QVERIFY(guard);
     addOne();
 
     // Without a way to ask, the roster goes to the auto-save set.
     QVERIFY(guard->commitData(false));
-    QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(m_window->autoSaver().path())).characters.size(), 1);
+    QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(m_fixture.window().autoSaver().path())).characters.size(), 1);
     QCOMPARE(m_dialogs.messages().size(), 0);
 
     m_dialogs.answerMessage(MessageAnswer::Cancel);
@@ -314,7 +311,7 @@ void TestForm1Safety::fileDialogsStartInTheFolderLastUsedForTheirKind()
     QVERIFY(!SaveTheFile(twoCharacters(), party));
     m_dialogs.answerFile(party);
     trigger("mnuOpen");
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), 1);
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 1);
     m_dialogs.answerFile(path(QStringLiteral("music/song.ogg")));
     trigger("mnuMusic");
     m_dialogs.cancelFile();

@@ -66,8 +66,8 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_fixture.path(name); }
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    QAction *action(const char *name) const { return find<QAction>(m_window.get(), QLatin1String(name)); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    QAction *action(const char *name) const { return find<QAction>(&m_fixture.window(), QLatin1String(name)); }
     void openParty();
     void run(const QString &command);
     // The three files a save writes, one after the other.
@@ -75,9 +75,8 @@ private:
     QString shown() const;
 
     MainWindowFixture m_fixture;
-    Roster &m_roster = m_fixture.roster;
-    ScriptedDialogs &m_dialogs = m_fixture.dialogs;
-    std::unique_ptr<Form1> &m_window = m_fixture.window;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Undo::init()
@@ -119,13 +118,13 @@ QString TestForm1Undo::shown() const
     for (int column = 0; column < list()->columnCount(); ++column)
         header << list()->headerItem()->text(column);
     return QStringLiteral("selected %1; %2; %3")
-        .arg(m_window->CurrentIndex())
+        .arg(m_fixture.window().CurrentIndex())
         .arg(header.join(u','), GuiDriver::rowTexts(list()).join(u';'));
 }
 
 void TestForm1Undo::run(const QString &command)
 {
-    Form1 *window = m_window.get();
+    Form1 *window = &m_fixture.window();
     auto selectBram = [&] { GuiDriver::clickRow(list(), 2); };
     auto showSubplots = [&] {
         auto *tabs = find<QTabWidget>(window, QStringLiteral("SSTab1"));
@@ -212,7 +211,7 @@ void TestForm1Undo::undoAndRedoEachCommand()
     // pick again.
     GuiDriver::clickColumn(list(), 3);
     GuiDriver::clickRow(list(), 2);
-    m_window->document().history().clear();
+    m_fixture.window().document().history().clear();
     const QByteArray before = savedBytes();
     const QList<CharacterRecord> recordsBefore{m_roster.at(0), m_roster.at(1), m_roster.at(2)};
     const QString shownBefore = shown();
@@ -221,8 +220,8 @@ void TestForm1Undo::undoAndRedoEachCommand()
     const QByteArray after = savedBytes();
     const int countAfter = m_roster.RosterCount();
     const QString musicAfter = countAfter > 1 ? m_roster.at(1).MusicFile : QString();
-    QVERIFY(m_window->document().history().canUndo());
-    QCOMPARE(m_window->document().history().count(), 1);
+    QVERIFY(m_fixture.window().document().history().canUndo());
+    QCOMPARE(m_fixture.window().document().history().count(), 1);
 
     action("mnuUndo")->trigger();
     QCOMPARE(savedBytes(), before);
@@ -246,11 +245,11 @@ void TestForm1Undo::undoIsNamedAfterTheStep()
     QCOMPARE(action("mnuUndo")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(action("mnuRedo")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z));
     GuiDriver::clickRow(list(), 1);
-    GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("btnDelete"));
     QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Delete Mira"));
 
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_fixture.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
     QTest::keyClick(list(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(m_roster.at(0).Name, QStringLiteral("Mira"));
     QCOMPARE(action("mnuRedo")->text(), QStringLiteral("&Redo Delete Mira"));
@@ -258,12 +257,12 @@ void TestForm1Undo::undoIsNamedAfterTheStep()
 
 void TestForm1Undo::openStartsANewHistory()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Dax", "1", "2", "3", "4", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Dax", "1", "2", "3", "4", "5"});
     QVERIFY(action("mnuUndo")->isEnabled());
     m_dialogs.answerMessage(MessageAnswer::No);
     openParty();
     QVERIFY(!action("mnuUndo")->isEnabled());
-    QVERIFY(!m_window->isWindowModified());
+    QVERIFY(!m_fixture.window().isWindowModified());
 }
 
 QTEST_MAIN(TestForm1Undo)

@@ -13,6 +13,7 @@ private slots:
     void sizedToThePicture_data();
     void sizedToThePicture();
     void closingDiscardsTheWindow();
+    void escapeClosesTheWindow();
 };
 
 void TestForm3::sizedToThePicture_data()
@@ -52,6 +53,20 @@ void TestForm3::closingDiscardsTheWindow()
     QPointer<Form3> viewer = new Form3(QPixmap());
     viewer->show();
     QVERIFY(viewer->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(viewer.isNull());
+}
+
+void TestForm3::escapeClosesTheWindow()
+{
+    QPixmap pixmap(40, 30);
+    pixmap.fill(Qt::blue);
+    QPointer<Form3> viewer = new Form3(pixmap);
+    viewer->show();
+    viewer->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(viewer));
+    QTest::keyClick(viewer, Qt::Key_Escape);
+    QVERIFY(!viewer->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(viewer.isNull());
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class AutoSaver;
+class ElidedLabel;
+class FileCommands;
+class QLabel;
+class QMainWindow;
+class QStatusBar;
+class RosterDocument;
+
+// The main window's status bar. It shows the open save set's path, and on
+// its right "N of 101 characters" and the time of the last auto-save. News
+// that needs no answer, such as a finished save, shows for a while on its
+// left instead of in a message box.
+class StatusLine : public QObject
+{
+    Q_OBJECT
+
+public:
+    StatusLine(RosterDocument &document, FileCommands &files, AutoSaver &autoSaver, QMainWindow *window);
+
+    // How long news stays.
+    static constexpr int NewsMs = 10000;
+
+    void tell(const QString &news);
+
+private:
+    void showFile();
+    void showCount();
+    void showAutoSaved();
+
+    RosterDocument &m_document;
+    QStatusBar *m_bar;
+    ElidedLabel *m_file;
+    QLabel *m_count;
+    QLabel *m_autoSaved;
+};

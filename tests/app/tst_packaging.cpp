@@ -1,0 +1,108 @@
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString MetainfoName = QStringLiteral("io.github.kestrin.Kestrin.metainfo.xml");
+
+// Runs a program to its end; its exit code, or -1 when it did not run, with
+// what it printed.
+int run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(process.readAll());
+    return process.exitCode();
+}
+
+QString appstreamcli()
+{
+    const QString found = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
+    if (found.isEmpty())
+        QTest::qFail("appstreamcli is missing: ./build.sh install appstream", __FILE__, __LINE__);
+    return found;
+}
+
+} // namespace
+
+// What "cmake --install" puts on a system for desktops and software centres.
+class TestPackaging : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void metainfoIsValid();
+    void metainfoNamesTheProjectVersion();
+    void desktopEntryPassesTheFile();
+    void installedTreeIsComplete();
+};
+
+void TestPackaging::metainfoIsValid()
+{
+    const QString validator = appstreamcli();
+    QVERIFY(!validator.isEmpty());
+    QString output;
+    const int exitCode = run(validator, {"validate", "--no-net", KESTRIN_PACKAGING_DIR "/" + MetainfoName}, &output);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+}
+
+// A new version needs a release entry, or software centres show the old one.
+void TestPackaging::metainfoNamesTheProjectVersion()
+{
+    QFile file(KESTRIN_PACKAGING_DIR "/" + MetainfoName);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    // Releases are listed newest first.
+    QString newest;
+    while (!xml.atEnd() && newest.isEmpty()) {
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release")
+            newest = xml.attributes().value(QStringLiteral("version")).toString();
+    }
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QCOMPARE(newest, QStringLiteral(KESTRIN_PROJECT_VERSION));
+}
+
+// The file manager's "Open with Kestrin" hands over the file's path.
+void TestPackaging::desktopEntryPassesTheFile()
+{
+    QFile file(KESTRIN_PACKAGING_DIR "/kestrin.desktop");
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY(lines.contains(QStringLiteral("Exec=kestrin %f")));
+    QVERIFY(lines.contains(QStringLiteral("Icon=kestrin")));
+}
+
+void TestPackaging::installedTreeIsComplete()
+{
+    const QString validator = appstreamcli();
+    QVERIFY(!validator.isEmpty());
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QString output;
+    QCOMPARE(run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output),
+             0);
+
+    const QDir root(prefix.path());
+    QVERIFY(QFileInfo(root.filePath(QStringLiteral("bin/kestrin"))).isExecutable());
+    for (const QString &installed : {QStringLiteral("share/applications/kestrin.desktop"),
+                                     QStringLiteral("share/icons/hicolor/scalable/apps/kestrin.svg"),
+                                     QStringLiteral("share/metainfo/") + MetainfoName})
+        QVERIFY2(QFileInfo(root.filePath(installed)).isFile(), qPrintable(installed));
+    // The metainfo with the desktop entry it launches, as a software centre
+    // finds them.
+    const int exitCode = run(validator, {"validate-tree", "--no-net", prefix.path()}, &output);
+    QVERIFY2(exitCode == 0, qPrintable(output));
+}
+
+QTEST_GUILESS_MAIN(TestPackaging)
+#include "tst_packaging.moc"
