@@ -19,11 +19,10 @@ build_packages=(
     libbenchmark-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin and the
-# GStreamer plugins without which Qt Multimedia plays nothing (libav
-# decodes the AAC of .m4a files).
+# GStreamer plugins without which Qt Multimedia plays nothing.
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
