@@ -23,12 +23,11 @@ build_packages=(
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
 # libraries of the Compare and Print modules and the GStreamer plugins
-# without which Qt Multimedia plays nothing (libav decodes the AAC of .m4a
-# files).
+# without which Qt Multimedia plays nothing.
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
     libqt6charts6 libqt6printsupport6
-    gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
+    gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is

@@ -51,7 +51,8 @@ constexpr int EntryFormLimit = 50;
 constexpr int AutoSaveIntervalMs = 60000;
 
 const QString MusicExtension = QStringLiteral("*.mp3");
-// Every format the player's GStreamer plugins play; MP3 alone second.
+// The formats the player plays (the AAC of .m4a files needs GStreamer's
+// libav plugin); MP3 alone second.
 const QString MusicFilter =
     QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
                    "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
