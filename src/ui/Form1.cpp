@@ -306,7 +306,7 @@ void Form1::restoreView(const ViewState &view)
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     ui->lblImageFile->setText(character.ImageFile);
     nameEntryTab(character.Name);
-    showThumbnail(pictureAt(character.ImageFile).value_or(QPixmap()));
+    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
     ui->btnEdit->setEnabled(true);
     ui->btnDelete->setEnabled(true);
     m_subplots->enableAdd();
@@ -477,7 +477,7 @@ void Form1::showRebuiltSelection()
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
     nameEntryTab(character.Name);
-    showThumbnail(pictureAt(character.ImageFile).value_or(QPixmap()));
+    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
 }
 
 void Form1::nameEntryTab(const QString &name)
@@ -492,23 +492,6 @@ void Form1::showThumbnail(const QPixmap &picture)
         ui->Thumbnail->clear();
     else
         ui->Thumbnail->setPixmap(picture);
-}
-
-// A large picture takes long to decode; selecting its character again, or a
-// rebuild of the list, shows the one already read.
-std::optional<QPixmap> Form1::pictureAt(const QString &path)
-{
-    const QFileInfo file(path);
-    if (file.isFile() && path == m_lastPicture.path && file.lastModified() == m_lastPicture.modified
-        && file.size() == m_lastPicture.size)
-        return m_lastPicture.pixmap;
-    const std::optional<QImage> picture = m_dialogs.loadPicture(path);
-    if (!picture)
-        return std::nullopt;
-    const QPixmap pixmap = QPixmap::fromImage(*picture);
-    if (!pixmap.isNull())
-        m_lastPicture = {path, file.lastModified(), file.size(), pixmap};
-    return pixmap;
 }
 
 // The Bio box follows the selected character.
@@ -753,7 +736,7 @@ void Form1::onRowClicked(int position)
 
 bool Form1::loadPictureAndMusic(const CharacterRecord &character)
 {
-    const std::optional<QPixmap> picture = pictureAt(character.ImageFile);
+    const std::optional<QPixmap> picture = m_pictures.pictureAt(character.ImageFile);
     if (!picture)
         return false;
     showThumbnail(*picture);

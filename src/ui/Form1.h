@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ranking/RosterSorts.h"
+#include "ui/PictureCache.h"
 
 #include <QDateTime>
 #include <QHash>
@@ -179,9 +180,6 @@ private:
     void showNoSelection();
     void nameEntryTab(const QString &name);
     void showThumbnail(const QPixmap &picture);
-    // The picture at a path, ready to show; no value when it cannot be read.
-    // A picture read before is not decoded again while its file is unchanged.
-    std::optional<QPixmap> pictureAt(const QString &path);
     // Shows the bio of the character in a used slot, or an empty box for
     // slot -1.
     void showBioOf(int slot);
@@ -209,15 +207,9 @@ private:
     QPointer<frmAbout> m_about;
     QPointer<QWidget> m_compare;
 
-    // The picture last read, with its file's time of change and size.
-    struct ReadPicture
-    {
-        QString path;
-        QDateTime modified;
-        qint64 size = -1;
-        QPixmap pixmap;
-    };
-    ReadPicture m_lastPicture;
+    // Selecting a character again, or a rebuild of the list, shows the
+    // picture already read.
+    PictureCache m_pictures{m_dialogs};
 
     int m_currentIndex = -1;
     // The slot whose bio the Bio box shows; -1 while it shows none.
