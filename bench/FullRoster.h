@@ -2,7 +2,8 @@
 
 // The largest roster Kestrin holds, for the benchmarks: 101 characters with
 // 20 subplots each and 10,000-character bios, their attributes spread over
-// numbers and rank words so that every sort has work to do.
+// numbers and rank words so that every sort has work to do. Smaller rosters
+// of the same kind show how the costs grow.
 #include "model/Roster.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ inline QString prose(int length, int seed)
     while (text.size() < length)
         text += words.at((text.size() * 7 + seed) % words.size()) + words;
     text.truncate(length);
-    text.replace(400, 2, QStringLiteral("\r\n"));
+    if (length > 402)
+        text.replace(400, 2, QStringLiteral("\r\n"));
     return text;
 }
 
@@ -34,10 +36,20 @@ inline Attribute attribute(int slot, int stride)
     return Attribute(QString::number(spread - 30));
 }
 
-inline Roster roster()
+// The characters' picture files: pictureFolder/character-<n>.jpg, n from 0
+// to PictureCount - 1 in turn (BenchPictures.h writes them).
+constexpr int PictureCount = 3;
+
+inline QString picturePath(const QString &pictureFolder, int slot)
+{
+    return QStringLiteral("%1/character-%2.jpg").arg(pictureFolder).arg(slot % PictureCount);
+}
+
+inline Roster roster(int count = Roster::SlotCount, int bioLength = 10000,
+                     const QString &pictureFolder = QStringLiteral("/home/player/pictures"))
 {
     Roster full;
-    for (int i = 0; i < Roster::SlotCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         CharacterRecord c;
         c.Name = QStringLiteral("Character %1").arg(i);
         c.Psyche = attribute(i, 37);
@@ -45,8 +57,8 @@ inline Roster roster()
         c.Endurance = attribute(i, 29);
         c.Warfare = attribute(i, 71);
         c.Luck = static_cast<qint16>((i * 17) % 41 - 20);
-        c.ImageFile = QStringLiteral("/home/player/pictures/character-%1.png").arg(i);
-        c.BioText = prose(10000, i);
+        c.ImageFile = picturePath(pictureFolder, i);
+        c.BioText = prose(bioLength, i);
         c.SubplotCount = CharacterRecord::MaxSubplots;
         for (int k = 1; k <= c.SubplotCount; ++k) {
             c.SubplotNames[k] = QStringLiteral("Subplot %1").arg(k);

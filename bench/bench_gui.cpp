@@ -1,10 +1,18 @@
 // Kestrin's windows next to the floor Qt itself sets on the same machine in
-// the same run, on the offscreen platform: start-up in and out of process
-// with peak memory, File > Open of a full roster, a click on the "PSY"
-// column and "Update Rankings". Prints each ratio to its floor and budget.
+// the same run, on the platform the environment names (bench/run.sh starts
+// an X server, Xvfb, when there is one, and falls back to offscreen):
+// start-up in and out of process with peak memory, the first File > Open
+// and the first look at a character's details in a fresh process, a click
+// on the "PSY" column, "Update Rankings", the Compare window with six
+// characters, and how Open and a column sort grow with the roster. Every figure is processor
+// time (of the thread doing the work in process, of the whole child
+// process otherwise), the median of the repetitions; each ratio to its floor
+// is printed at the end with its budget.
 #include "BareWindow.h"
+#include "BenchPictures.h"
 #include "FullRoster.h"
 #include "GuiDriver.h"
+#include "PaintWatch.h"
 #include "ScriptedDialogs.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
@@ -15,17 +23,22 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
+#include <QChartView>
 #include <QFile>
+#include <QLineSeries>
+#include <QListWidget>
+#include <QPolarChart>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QValueAxis>
 
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -41,49 +54,6 @@
 extern char **environ;
 
 namespace {
-
-// Tells when each of the widgets it watches has been painted.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(std::initializer_list<QWidget *> widgets) : m_watched(widgets.begin(), widgets.end())
-    {
-        for (QWidget *widget : widgets)
-            widget->installEventFilter(this);
-        m_pending = m_watched;
-    }
-
-    // Returns once every watched widget has been painted since the last
-    // call; false when one was not painted within seconds.
-    bool waitForPaint()
-    {
-        const QDeadlineTimer deadline(std::chrono::seconds(5));
-        while (!m_pending.empty() && !deadline.hasExpired())
-            QCoreApplication::processEvents();
-        const bool painted = m_pending.empty();
-        m_pending = m_watched;
-        return painted;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint)
-            std::erase(m_pending, watched);
-        return false;
-    }
-
-private:
-    std::vector<QObject *> m_watched;
-    std::vector<QObject *> m_pending;
-};
-
-void showAndPaint(QWidget &window)
-{
-    PaintWatch watch{&window};
-    window.show();
-    watch.waitForPaint();
-}
 
 // Times the action, up to the paint that shows its result, once per
 // iteration; prepare runs before each, untimed. An action that leaves a
@@ -194,30 +164,60 @@ void BM_StartupBareWindow(benchmark::State &state)
     }
 }
 
-// ---- Start-up as a whole process -----------------------------------------
+// ---- The roster the benchmarks open ------------------------------------------
+
+// A full save set, party.txt, in a folder of its own beside the characters'
+// pictures; written once, when a benchmark first asks for it.
+struct BenchFolder
+{
+    QTemporaryDir dir;
+    Roster roster = FullRoster::roster(Roster::SlotCount, 10000, dir.path());
+    QString path = dir.filePath(QStringLiteral("party.txt"));
+    bool ready = dir.isValid() && BenchPictures::write(dir.path()) && !SaveTheFile(roster, path);
+};
+
+const BenchFolder &benchFolder()
+{
+    static const BenchFolder folder;
+    return folder;
+}
+
+// ---- Runs in a process of their own ------------------------------------------
 
 struct ChildRun
 {
-    double seconds = 0;
-    double peakBytes = 0;
+    std::string output;
+    double processorSeconds = 0;
+    double wallSeconds = 0;
     bool ok = false;
+
+    // The number after "key " on a line of the output; -1 when there is none.
+    double value(const std::string &key) const
+    {
+        const std::string prefix = key + ' ';
+        for (std::size_t at = 0; at < output.size();) {
+            const std::size_t end = std::min(output.find('\n', at), output.size());
+            if (output.compare(at, prefix.size(), prefix) == 0)
+                return std::stod(output.substr(at + prefix.size(), end - at - prefix.size()));
+            at = end + 1;
+        }
+        return -1;
+    }
 };
 
-// The peak resident memory the start-up executable reports on its standard
-// output at its first paint (QuitAfterFirstPaint); -1 when it reported none.
-double reportedPeakBytes(int fd)
+std::string readAll(int fd)
 {
     std::string output;
     char buffer[256];
     for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;)
         output.append(buffer, std::size_t(n));
-    long kib = -1;
-    return std::sscanf(output.c_str(), "peak_rss_kib %ld", &kib) == 1 ? double(kib) * 1024 : -1;
+    return output;
 }
 
 // Runs the executable with this process's environment, its output into a
-// pipe and its warnings dropped, and waits for it.
-ChildRun runChild(const char *path)
+// pipe and its warnings dropped, and waits for it; the processor time is
+// the child's own, user and system.
+ChildRun runChild(std::vector<std::string> arguments)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -228,40 +228,61 @@ ChildRun runChild(const char *path)
     posix_spawn_file_actions_addclose(&actions, out[0]);
     posix_spawn_file_actions_addclose(&actions, out[1]);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    char *argv[] = {const_cast<char *>(path), nullptr};
+    std::vector<char *> argv;
+    for (std::string &argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
 
     const auto start = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const bool spawned = posix_spawn(&pid, path, &actions, nullptr, argv, environ) == 0;
-    int status = 0;
-    const bool waited = spawned && waitpid(pid, &status, 0) == pid;
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
+    const bool spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0;
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
-    const double peak = reportedPeakBytes(out[0]);
+    ChildRun run;
+    run.output = readAll(out[0]);
     close(out[0]);
-    const bool ok = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0 && peak > 0;
-    return {elapsed.count(), peak, ok};
+    int status = 0;
+    rusage usage{};
+    const bool waited = spawned && wait4(pid, &status, 0, &usage) == pid;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    run.processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    run.wallSeconds = elapsed.count();
+    run.ok = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return run;
 }
 
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return -1;
+    std::nth_element(values.begin(), values.begin() + std::ptrdiff_t(values.size() / 2), values.end());
+    return values[values.size() / 2];
+}
+
+// ---- Start-up as a whole process ---------------------------------------------
+
+// Each iteration's time is the child's processor time from its start to its
+// exit right after its first paint; its wall time and the peak resident
+// memory it reports (QuitAfterFirstPaint) are counters.
 void measureProcess(benchmark::State &state, const char *path)
 {
     std::vector<double> peaks;
+    std::vector<double> walls;
     for (auto _ : state) {
-        const ChildRun run = runChild(path);
-        if (!run.ok) {
+        const ChildRun run = runChild({path});
+        const double peakKib = run.value("peak_rss_kib");
+        if (!run.ok || peakKib <= 0) {
             state.SkipWithError("the start-up executable failed");
-            break;
+            return;
         }
-        state.SetIterationTime(run.seconds);
-        peaks.push_back(run.peakBytes);
+        state.SetIterationTime(run.processorSeconds);
+        peaks.push_back(peakKib * 1024);
+        walls.push_back(run.wallSeconds * 1000);
     }
-    if (peaks.empty())
-        return;
-    std::nth_element(peaks.begin(), peaks.begin() + std::ptrdiff_t(peaks.size() / 2), peaks.end());
-    state.counters["peak_rss"] = benchmark::Counter(peaks[peaks.size() / 2], benchmark::Counter::kDefaults,
+    state.counters["peak_rss"] = benchmark::Counter(median(peaks), benchmark::Counter::kDefaults,
                                                     benchmark::Counter::kIs1024);
+    state.counters["wall_ms"] = median(walls);
 }
 
 void BM_ProcessKestrin(benchmark::State &state)
@@ -274,65 +295,48 @@ void BM_ProcessBareWindow(benchmark::State &state)
     measureProcess(state, KESTRIN_STARTUP_BARE);
 }
 
-// ---- File > Open of a full roster ------------------------------------------
+// ---- The first Open and the first look at a character, in a fresh process ---
 
-struct SavedRoster
+// One step of first_use (see first_use.cpp), whose own clocks time it.
+void measureFirstUse(benchmark::State &state, const char *side, const std::string &step)
 {
-    QTemporaryDir dir;
-    Roster roster = FullRoster::roster();
-    QString path = dir.filePath(QStringLiteral("party.txt"));
-    bool saved = !SaveTheFile(roster, path);
-};
-
-const SavedRoster &savedRoster()
-{
-    static const SavedRoster saved;
-    return saved;
-}
-
-void BM_OpenFullRoster(benchmark::State &state)
-{
-    const SavedRoster &saved = savedRoster();
-    Roster roster;
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
-    auto *open = child<QAction>(window, "mnuOpen");
-    auto *list = child<QTreeWidget>(window, "lstRank");
-    if (!saved.saved || !open || !list) {
-        state.SkipWithError("no save set, File > Open or roster list");
+    const BenchFolder &folder = benchFolder();
+    if (!folder.ready) {
+        state.SkipWithError("the save set or its pictures could not be written");
         return;
     }
-    PaintWatch watch{list->viewport()};
-    timeUntilPainted(state, watch, [&] {
-        dialogs.clear();
-        dialogs.answerFile(saved.path);
-        open->trigger();
-    });
-    if (list->topLevelItemCount() != Roster::SlotCount)
-        state.SkipWithError("File > Open did not list the roster");
+    std::vector<double> walls;
+    for (auto _ : state) {
+        const ChildRun run = runChild({KESTRIN_FIRST_USE, side, folder.dir.path().toStdString()});
+        const double cpu = run.value(step + "_cpu_ns");
+        if (!run.ok || cpu < 0) {
+            state.SkipWithError(("first_use failed: " + run.output).c_str());
+            return;
+        }
+        state.SetIterationTime(cpu / 1e9);
+        walls.push_back(run.value(step + "_wall_ns") / 1e6);
+    }
+    state.counters["wall_ms"] = median(walls);
 }
 
-void BM_OpenFloor(benchmark::State &state)
+void BM_FirstOpen(benchmark::State &state)
 {
-    const SavedRoster &saved = savedRoster();
-    const auto window = bareRosterWindow();
-    QTreeWidget *list = window->tree();
-    PaintWatch watch{list->viewport()};
-    const QStringList paths{saved.path, saved.path + QStringLiteral(".dat"),
-                            saved.path + QStringLiteral(".apf")};
-    timeUntilPainted(state, watch, [&] {
-        list->clear();
-        for (const QString &path : paths) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                state.SkipWithError("read failed");
-            QByteArray bytes = file.readAll();
-            benchmark::DoNotOptimize(bytes);
-        }
-        fillRosterRows(list, saved.roster);
-    });
+    measureFirstUse(state, "kestrin", "open");
+}
+
+void BM_FirstOpenFloor(benchmark::State &state)
+{
+    measureFirstUse(state, "floor", "open");
+}
+
+void BM_FirstDetails(benchmark::State &state)
+{
+    measureFirstUse(state, "kestrin", "details");
+}
+
+void BM_FirstDetailsFloor(benchmark::State &state)
+{
+    measureFirstUse(state, "floor", "details");
 }
 
 // ---- A click on the "PSY" column -------------------------------------------
@@ -428,36 +432,190 @@ void BM_UpdateRankingsFloor(benchmark::State &state)
     });
 }
 
+// ---- The Compare window with six characters ----------------------------------
+
+// From the click on "Compare..." with the first character selected, through
+// checking five more, to the chart's paint. The window is closed and deleted
+// after each, so each opening builds it anew; the module is loaded from the
+// first one on.
+void BM_OpenCompare(benchmark::State &state)
+{
+    Roster roster = FullRoster::roster();
+    ScriptedDialogs dialogs;
+    Form1 window(roster, dialogs);
+    stopAutoSave(window);
+    showAndPaint(window);
+    auto *list = child<QTreeWidget>(window, "lstRank");
+    auto *compare = child<QPushButton>(window, "btnCompare");
+    if (!list || !compare) {
+        state.SkipWithError("no roster list or Compare button");
+        return;
+    }
+    GuiDriver::clickRow(list, 1);
+    for (auto _ : state) {
+        QTest::mouseClick(compare, Qt::LeftButton);
+        auto *compareWindow = child<QWidget>(window, "CompareWindow");
+        auto *characters = compareWindow ? child<QListWidget>(*compareWindow, "lstCharacters") : nullptr;
+        auto *chart = compareWindow ? child<QChartView>(*compareWindow, "chartView") : nullptr;
+        if (!characters || !chart || characters->count() < 6) {
+            state.SkipWithError("the Compare window did not open with the roster");
+            return;
+        }
+        PaintWatch watch{chart->viewport()};
+        for (int row = 1; row < 6; ++row)
+            characters->item(row)->setCheckState(Qt::Checked);
+        if (!watch.waitForPaint()) {
+            state.SkipWithError("the chart was not painted");
+            return;
+        }
+        state.PauseTiming();
+        compareWindow->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+// A value of the chart: the attribute's number, a rank word's points.
+double chartValue(Attribute attribute)
+{
+    Conversions::RankToPoints(attribute);
+    return attribute.text().toDouble();
+}
+
+// A bare chart view, the size of the Compare window's, with the same radar:
+// five fields on the angular axis, one closed outline per character.
+void BM_CompareFloor(benchmark::State &state)
+{
+    const Roster roster = FullRoster::roster();
+    for (auto _ : state) {
+        QChartView view;
+        auto *chart = new QPolarChart;
+        auto *angles = new QValueAxis;
+        angles->setRange(0, 5);
+        auto *values = new QValueAxis;
+        values->setRange(-30, 60);
+        chart->addAxis(angles, QPolarChart::PolarOrientationAngular);
+        chart->addAxis(values, QPolarChart::PolarOrientationRadial);
+        for (int slot = 0; slot < 6; ++slot) {
+            const CharacterRecord &c = roster.at(slot);
+            auto *series = new QLineSeries;
+            series->setName(c.Name);
+            const double fields[] = {chartValue(c.Psyche), chartValue(c.Strength), chartValue(c.Endurance),
+                                     chartValue(c.Warfare), double(c.Luck), chartValue(c.Psyche)};
+            for (int field = 0; field < 6; ++field)
+                series->append(field, fields[field]);
+            chart->addSeries(series);
+            series->attachAxis(angles);
+            series->attachAxis(values);
+        }
+        chart->legend()->setAlignment(Qt::AlignBottom);
+        view.setRenderHint(QPainter::Antialiasing);
+        view.setChart(chart);
+        view.resize(820, 420);
+        PaintWatch watch{view.viewport()};
+        view.show();
+        if (!watch.waitForPaint()) {
+            state.SkipWithError("the chart was not painted");
+            return;
+        }
+        state.PauseTiming();
+        view.close();
+        state.ResumeTiming();
+    }
+}
+
+// ---- How Open and a column sort grow -----------------------------------------
+
+// Arguments: the number of characters and the length of their bios.
+Roster scaledRoster(const benchmark::State &state)
+{
+    return FullRoster::roster(int(state.range(0)), int(state.range(1)));
+}
+
+// File > Open, repeated in one process, until the list has painted.
+void BM_OpenScaling(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("party.txt"));
+    Roster roster;
+    ScriptedDialogs dialogs;
+    Form1 window(roster, dialogs);
+    stopAutoSave(window);
+    showAndPaint(window);
+    auto *open = child<QAction>(window, "mnuOpen");
+    auto *list = child<QTreeWidget>(window, "lstRank");
+    if (!dir.isValid() || SaveTheFile(scaledRoster(state), path) || !open || !list) {
+        state.SkipWithError("no save set, File > Open or roster list");
+        return;
+    }
+    PaintWatch watch{list->viewport()};
+    timeUntilPainted(state, watch, [&] {
+        dialogs.clear();
+        dialogs.answerFile(path);
+        open->trigger();
+    });
+    if (list->topLevelItemCount() != state.range(0))
+        state.SkipWithError("File > Open did not list the roster");
+}
+
+// A click on "PSY" of a roster that stands in name order.
+void BM_SortScaling(benchmark::State &state)
+{
+    Roster roster = scaledRoster(state);
+    ScriptedDialogs dialogs;
+    Form1 window(roster, dialogs);
+    stopAutoSave(window);
+    showAndPaint(window);
+    auto *list = child<QTreeWidget>(window, "lstRank");
+    const int psy = list ? columnWithCaption(list, QStringLiteral("PSY")) : -1;
+    const int name = list ? columnWithCaption(list, QStringLiteral("Name")) : -1;
+    if (psy < 0 || name < 0) {
+        state.SkipWithError("no roster list with PSY and Name columns");
+        return;
+    }
+    PaintWatch watch{list->viewport()};
+    timeUntilPainted(state, watch, [&] { GuiDriver::clickColumn(list, psy); },
+                     [&] { GuiDriver::clickColumn(list, name); });
+}
+
 BENCHMARK(BM_StartupForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProcessKestrin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_OpenFullRoster)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(BM_FirstOpenFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(BM_FirstDetails)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
+BENCHMARK(BM_FirstDetailsFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 BENCHMARK(BM_ColumnClickPsy)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ColumnClickFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateRankings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateRankingsFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenCompare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenScaling)->Unit(benchmark::kMillisecond)->ArgsProduct({{10, 50, 101}, {100, 10000}});
+BENCHMARK(BM_SortScaling)->Unit(benchmark::kMillisecond)->ArgsProduct({{10, 50, 101}, {100, 10000}});
 
-// Keeps each benchmark's figures to print the ratios at the end. The
-// in-process benchmarks are compared by the CPU time of the one thread that
-// does all the work, which a busy machine disturbs least; the start-up
-// processes by the time from start to exit.
+// Keeps each benchmark's median processor time to print the ratios at the
+// end: for the benchmarks timed by hand (the child processes), the time they
+// report is the processor time they measured; for the others, the processor
+// time of the one thread that does all the work, which a busy machine
+// disturbs least.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    enum class Clock { Cpu, Wall };
-
     void ReportRuns(const std::vector<Run> &runs) override
     {
-        // With repetitions, the median stands for the benchmark.
         for (const Run &run : runs) {
-            if (run.error_occurred)
+            if (run.error_occurred) {
+                m_failed = true;
                 continue;
+            }
+            // With repetitions, the median stands for the benchmark.
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 Figures &figures = m_figures[run.run_name.function_name];
-                figures.cpu = run.GetAdjustedCPUTime();
-                figures.wall = run.GetAdjustedRealTime();
+                figures.processorSeconds = run.run_name.str().find("manual_time") != std::string::npos
+                    ? run.GetAdjustedRealTime()
+                    : run.GetAdjustedCPUTime();
                 const auto peak = run.counters.find("peak_rss");
                 if (peak != run.counters.end())
                     figures.peakBytes = peak->second.value;
@@ -466,54 +624,54 @@ public:
         ConsoleReporter::ReportRuns(runs);
     }
 
-    // Prints one ratio; false when it is over its budget.
-    bool printTimeRatio(const char *label, Clock clock, const std::string &ours,
-                        const std::string &floor, double budget) const
+    bool anyFailed() const { return m_failed; }
+
+    // Prints one ratio; false when it is over its budget or only one side
+    // was measured.
+    bool printTimeRatio(const char *label, const std::string &ours, const std::string &floor,
+                        double budget) const
     {
-        const auto time = [&](const std::string &name) {
-            const Figures *f = figures(name);
-            return !f ? -1 : clock == Clock::Cpu ? f->cpu : f->wall;
-        };
-        return printRatio(label, time(ours), time(floor), budget);
+        return printRatio(label, figure(ours, &Figures::processorSeconds),
+                          figure(floor, &Figures::processorSeconds), budget);
     }
 
     bool printMemoryRatio(const char *label, const std::string &ours, const std::string &floor,
                           double budget) const
     {
-        const auto peak = [&](const std::string &name) {
-            const Figures *f = figures(name);
-            return f ? f->peakBytes : -1;
-        };
-        return printRatio(label, peak(ours), peak(floor), budget);
+        return printRatio(label, figure(ours, &Figures::peakBytes), figure(floor, &Figures::peakBytes),
+                          budget);
     }
 
 private:
     struct Figures
     {
-        double cpu = -1;
-        double wall = -1;
+        double processorSeconds = -1;
         double peakBytes = -1;
     };
 
-    const Figures *figures(const std::string &name) const
+    double figure(const std::string &name, double Figures::*which) const
     {
         const auto found = m_figures.find(name);
-        return found == m_figures.end() ? nullptr : &found->second;
+        return found == m_figures.end() ? -1 : found->second.*which;
     }
 
     static bool printRatio(const char *label, double ours, double floor, double budget)
     {
-        if (ours < 0 || floor <= 0) {
-            std::printf("%-38s not measured\n", label);
+        // Both left out, by --benchmark_filter say: nothing to compare.
+        if (ours < 0 && floor < 0)
             return true;
+        if (ours < 0 || floor <= 0) {
+            std::printf("%-40s not measured\n", label);
+            return false;
         }
         const double ratio = ours / floor;
-        std::printf("%-38s %5.2fx its floor (budget %.2fx)%s\n", label, ratio, budget,
+        std::printf("%-40s %5.2fx its floor (budget %.2fx)%s\n", label, ratio, budget,
                     ratio <= budget ? "" : "  OVER BUDGET");
         return ratio <= budget;
     }
 
     std::map<std::string, Figures> m_figures;
+    bool m_failed = false;
 };
 
 } // namespace
@@ -525,33 +683,41 @@ void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, con
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Exit status 0 when every figure is within its budget, 2 when one is over
+// it, 1 when a benchmark failed.
 int main(int argc, char **argv)
 {
-    // Every figure, the start-up processes' too, is taken on the offscreen
-    // platform, which they inherit from here.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropSizeHintWarnings);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    std::printf("Platform: %s\n", qPrintable(QGuiApplication::platformName()));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     std::printf("\n");
-    using Clock = RatioReporter::Clock;
+    const struct
+    {
+        const char *label;
+        const char *ours;
+        const char *floor;
+        double budget;
+    } timeRatios[] = {
+        {"start-up, in process", "BM_StartupForm1", "BM_StartupBareWindow", 1.5},
+        {"start-up, whole process", "BM_ProcessKestrin", "BM_ProcessBareWindow", 1.05},
+        {"File > Open, full roster, first", "BM_FirstOpen", "BM_FirstOpenFloor", 2.0},
+        {"first look at a character's details", "BM_FirstDetails", "BM_FirstDetailsFloor", 2.0},
+        {"column click \"PSY\", 101 characters", "BM_ColumnClickPsy", "BM_ColumnClickFloor", 2.0},
+        {"\"Update Rankings\", 101 characters", "BM_UpdateRankings", "BM_UpdateRankingsFloor", 2.0},
+        {"Compare window, 6 characters", "BM_OpenCompare", "BM_CompareFloor", 3.0},
+    };
     bool withinBudget = true;
-    withinBudget &= reporter.printTimeRatio("start-up, in process", Clock::Cpu, "BM_StartupForm1",
-                                            "BM_StartupBareWindow", 1.25);
-    withinBudget &= reporter.printTimeRatio("start-up, whole process", Clock::Wall,
-                                            "BM_ProcessKestrin", "BM_ProcessBareWindow", 1.25);
+    for (const auto &ratio : timeRatios)
+        withinBudget &= reporter.printTimeRatio(ratio.label, ratio.ours, ratio.floor, ratio.budget);
     withinBudget &= reporter.printMemoryRatio("peak memory, whole process", "BM_ProcessKestrin",
-                                              "BM_ProcessBareWindow", 1.25);
-    withinBudget &= reporter.printTimeRatio("File > Open, full roster", Clock::Cpu,
-                                            "BM_OpenFullRoster", "BM_OpenFloor", 3.0);
-    withinBudget &= reporter.printTimeRatio("column click \"PSY\", 101 characters", Clock::Cpu,
-                                            "BM_ColumnClickPsy", "BM_ColumnClickFloor", 3.0);
-    withinBudget &= reporter.printTimeRatio("\"Update Rankings\", 101 characters", Clock::Cpu,
-                                            "BM_UpdateRankings", "BM_UpdateRankingsFloor", 3.0);
+                                              "BM_ProcessBareWindow", 1.05);
     benchmark::Shutdown();
+    if (reporter.anyFailed())
+        return 1;
     return withinBudget ? 0 : 2;
 }

@@ -1,11 +1,11 @@
-// The main window with texts as long as a save set can bring, on the
-// offscreen platform: a bio of a million characters on one line shown on
+// The main window with texts as long as a save set can bring: a bio of a million characters on one line shown on
 // the Details tab (prose, and one unbroken word, the hardest to wrap), and
 // save sets with a long name, a long bio, every text long, or a full roster
 // of texts just short enough to be shown whole, taken through Open, a click
 // on the row, each tab, the subplot list, the rankings and Edit.
 // Each time runs from the user's action to the paint that shows its result.
 #include "GuiDriver.h"
+#include "PaintWatch.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
@@ -16,7 +16,6 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -30,6 +29,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -61,44 +61,8 @@ CharacterRecord character(const QString &name)
     return c;
 }
 
-// Tells when the widget it watches has been painted.
-class PaintWatch : public QObject
-{
-public:
-    explicit PaintWatch(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
-
-    // Lets the events of a preparation run and forgets its paints.
-    void settle()
-    {
-        QCoreApplication::processEvents();
-        QCoreApplication::processEvents();
-        m_painted = false;
-    }
-
-    // Waits for a paint since the last call; false when none came within a
-    // few minutes, which is how long a frozen window took before.
-    bool waitForPaint()
-    {
-        const QDeadlineTimer deadline(std::chrono::minutes(5));
-        while (!m_painted && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        const bool painted = m_painted;
-        m_painted = false;
-        return painted;
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (watched == m_widget && event->type() == QEvent::Paint)
-            m_painted = true;
-        return false;
-    }
-
-private:
-    QWidget *m_widget;
-    bool m_painted = false;
-};
+// A window that froze took minutes before; a wait gives up after that.
+constexpr std::chrono::seconds FrozenWindowDeadline{300};
 
 template<typename T>
 T *child(const QObject &root, const char *name)
@@ -151,7 +115,7 @@ void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
         state.SkipWithError("no main window with tabs, roster list and Bio box");
         return;
     }
-    PaintWatch watch(bio->viewport());
+    PaintWatch watch({bio->viewport()}, FrozenWindowDeadline);
     timeUntilPainted(
         state, watch, [&] { tabs->setCurrentIndex(1); },
         [&] {
@@ -236,7 +200,7 @@ void BM_LongTextOpen(benchmark::State &state)
         state.SkipWithError("no save set, or no main window with a roster list");
         return;
     }
-    PaintWatch watch(list->viewport());
+    PaintWatch watch({list->viewport()}, FrozenWindowDeadline);
     timeUntilPainted(state, watch, [&] { set.open(); }, [] {});
 }
 
@@ -252,7 +216,7 @@ void BM_LongTextRowClick(benchmark::State &state)
         return;
     }
     set.open();
-    PaintWatch watch(tabs->tabBar());
+    PaintWatch watch({tabs->tabBar()}, FrozenWindowDeadline);
     timeUntilPainted(
         state, watch, [&] { GuiDriver::clickRow(list, 1); }, [&] { GuiDriver::clickRow(list, 2); });
 }
@@ -269,7 +233,7 @@ void BM_LongTextShowTab(benchmark::State &state)
     }
     set.open();
     const int tab = int(state.range(1));
-    PaintWatch watch(tabs->tabBar());
+    PaintWatch watch({tabs->tabBar()}, FrozenWindowDeadline);
     timeUntilPainted(
         state, watch, [&] { tabs->setCurrentIndex(tab); },
         [&] { tabs->setCurrentIndex((tab + tabs->count() - 1) % tabs->count()); });
@@ -287,7 +251,7 @@ void BM_LongSubplotClick(benchmark::State &state)
     }
     set.open();
     tabs->setCurrentIndex(2);
-    PaintWatch watch(subplots->viewport());
+    PaintWatch watch({subplots->viewport()}, FrozenWindowDeadline);
     timeUntilPainted(
         state, watch, [&] { GuiDriver::clickRow(subplots, 1); },
         [&] { set.window()->ShowSubplots(); });
@@ -312,7 +276,7 @@ void BM_LongTextRankings(benchmark::State &state)
         state.SkipWithError("no rankings window with Update and a Psyche list");
         return;
     }
-    PaintWatch watch(list->viewport());
+    PaintWatch watch({list->viewport()}, FrozenWindowDeadline);
     timeUntilPainted(state, watch, [&] { update->click(); }, [&] { list->clear(); });
 }
 
@@ -328,7 +292,7 @@ void BM_LongTextEdit(benchmark::State &state)
         return;
     }
     set.open();
-    PaintWatch watch(name);
+    PaintWatch watch({name}, FrozenWindowDeadline);
     timeUntilPainted(
         state, watch, [&] { edit->click(); },
         [&] {
@@ -339,37 +303,83 @@ void BM_LongTextEdit(benchmark::State &state)
         state.SkipWithError("Edit did not load the name");
 }
 
-// Three iterations each: a window that froze would otherwise hold the run
-// for hours. The argument "long" is 0 for a long name, 1 for a long bio, 2
+// One iteration each, repeated by run.sh: a window that froze would
+// otherwise hold the run for hours. The argument "long" is 0 for a long name, 1 for a long bio, 2
 // for every text long and 3 for a full roster of texts as long as is shown
 // whole.
-BENCHMARK(BM_LongBioShowsOnDetailsTab)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LongBioShowsOnDetailsTab)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LongTextOpen)
     ->ArgName("long")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK(BM_LongTextRowClick)
     ->ArgName("long")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK(BM_LongTextShowTab)
     ->ArgNames({"long", "tab"})
     ->ArgsProduct({{0, 1, 2, 3}, {0, 1, 2}})
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
-BENCHMARK(BM_LongSubplotClick)->Unit(benchmark::kMillisecond)->Iterations(3);
+    ->Iterations(1);
+BENCHMARK(BM_LongSubplotClick)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LongTextRankings)
     ->ArgName("long")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
 BENCHMARK(BM_LongTextEdit)
     ->ArgName("long")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(3);
+    ->Iterations(1);
+
+// Checks that every character shows on each tab within a second: the
+// median processor time of each tab and row benchmark, the slowest of them
+// printed at the end.
+class TabTimeReporter : public benchmark::ConsoleReporter
+{
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.error_occurred) {
+                m_failed = true;
+                continue;
+            }
+            const bool showsCharacter = run.run_name.function_name == "BM_LongTextShowTab"
+                || run.run_name.function_name == "BM_LongBioShowsOnDetailsTab"
+                || run.run_name.function_name == "BM_LongTextRowClick";
+            if (showsCharacter && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
+                const double seconds = run.GetAdjustedCPUTime();
+                if (seconds > m_slowestSeconds) {
+                    m_slowestSeconds = seconds;
+                    m_slowest = run.run_name.str();
+                }
+            }
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+
+    bool anyFailed() const { return m_failed; }
+
+    // False when a character took more than a second to show on a tab.
+    bool printSlowest() const
+    {
+        if (m_slowest.empty())
+            return true;
+        const bool withinSecond = m_slowestSeconds <= 1.0;
+        std::printf("\nslowest tab or row shown: %s, %.0f ms (budget 1000 ms)%s\n", m_slowest.c_str(),
+                    m_slowestSeconds * 1000, withinSecond ? "" : "  OVER BUDGET");
+        return withinSecond;
+    }
+
+private:
+    std::string m_slowest;
+    double m_slowestSeconds = 0;
+    bool m_failed = false;
+};
 
 } // namespace
 
@@ -382,15 +392,20 @@ void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, co
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
+// Exit status 0 when every character showed within a second, 2 when one
+// did not, 1 when a benchmark failed.
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(dropOffscreenWarnings);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    TabTimeReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const bool withinSecond = reporter.printSlowest();
     benchmark::Shutdown();
-    return 0;
+    if (reporter.anyFailed())
+        return 1;
+    return withinSecond ? 0 : 2;
 }
