@@ -1,8 +1,7 @@
 #include "ui/ProgramIcon.h"
 
-#include <QIconEngine>
-
-#include <memory>
+#include <QImageReader>
+#include <QPixmap>
 
 // The resources live in a static library, so they must be registered
 // before use; registering them again is harmless. Q_INIT_RESOURCE must be
@@ -12,44 +11,20 @@ static void registerResources()
     Q_INIT_RESOURCE(kestrin);
 }
 
-namespace {
-
-// Reads the scalable picture only when a picture of the icon is first asked
-// for: loading the SVG support is not needed to show the window.
-class DeferredIconEngine : public QIconEngine
-{
-public:
-    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().pixmap(size, mode, state);
-    }
-    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return icon().actualSize(size, mode, state);
-    }
-    QIconEngine *clone() const override { return new DeferredIconEngine; }
-    QString key() const override { return QStringLiteral("DeferredIconEngine"); }
-
-private:
-    const QIcon &icon()
-    {
-        if (!m_icon) {
-            registerResources();
-            m_icon = std::make_unique<QIcon>(QStringLiteral(":/icons/kestrin.svg"));
-        }
-        return *m_icon;
-    }
-
-    std::unique_ptr<QIcon> m_icon;
-};
-
-} // namespace
-
+// Pictures of the icon drawn at the sizes window systems ask for, rendered
+// from icons/kestrin.svg. A window system asks for every size of the window
+// icon as soon as the window is created; drawing the scalable picture then
+// would load the SVG library and icon plugin at every start. The format is
+// named and not looked for, as looking would load every image plugin to ask
+// it.
 QIcon programIcon()
 {
-    return QIcon(new DeferredIconEngine);
+    registerResources();
+    QIcon icon;
+    for (const int size : {16, 32, 48, 64, 128}) {
+        QImageReader reader(QStringLiteral(":/icons/kestrin-%1.png").arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    }
+    return icon;
 }

@@ -2,5 +2,5 @@
 
 #include <QIcon>
 
-// The program's icon, drawn from the scalable picture in the resources.
+// The program's icon, from pictures of it at the sizes window systems use.
 QIcon programIcon();
