@@ -1,30 +1,29 @@
 #include "ui/ProgramIcon.h"
 
-#include <QImageReader>
+#include <QDir>
 #include <QPixmap>
+#include <QResource>
 
-// The resources live in a static library, so they must be registered
-// before use; registering them again is harmless. Q_INIT_RESOURCE must be
-// used outside any namespace.
-static void registerResources()
-{
-    Q_INIT_RESOURCE(kestrin);
-}
-
-// Pictures of the icon drawn at the sizes window systems ask for, rendered
-// from icons/kestrin.svg. A window system asks for every size of the window
-// icon as soon as the window is created; drawing the scalable picture then
-// would load the SVG library and icon plugin at every start. The format is
-// named and not looked for, as looking would load every image plugin to ask
-// it.
+// The icon is drawn from icons/kestrin.svg when the program is built, as raw
+// pixels at the sizes window systems ask for (src/ui/CMakeLists.txt). A
+// window system asks for every size of the window icon as soon as the
+// window is created: drawing the scalable picture then would load the SVG
+// library and its plugins, and decoding PNG files costs more than the rest
+// of the icon's work, at every start. The pixels are stored uncompressed and
+// shown from where the resources lie.
 QIcon programIcon()
 {
-    registerResources();
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128}) {
-        QImageReader reader(QStringLiteral(":/icons/kestrin-%1.png").arg(size), "png");
-        reader.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(reader.read()));
+    const QDir folder(QStringLiteral(":/icons"), QStringLiteral("kestrin-*.rgba"));
+    for (const QString &name : folder.entryList(QDir::Files)) {
+        // "kestrin-<size>.rgba"
+        const int size = QStringView(name).sliced(8).chopped(5).toInt();
+        const QResource pixels(folder.filePath(name));
+        if (size <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression
+            || pixels.size() != qint64(size) * size * 4)
+            continue;
+        const QImage image(pixels.data(), size, size, size * 4, QImage::Format_RGBA8888_Premultiplied);
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
