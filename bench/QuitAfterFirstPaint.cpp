@@ -1,14 +1,16 @@
 // Linked into the start-up executables: as soon as the application object
 // exists, it watches for the first paint of any widget; right after it, it
-// prints the process's peak resident memory as "peak_rss_kib <n>" and ends
-// the event loop, so that the run from start to exit is the start-up a user
-// sees. It changes nothing in the start-up it watches.
+// prints the processor time the process has used so far as "cpu_ns <n>" and
+// its peak resident memory as "peak_rss_kib <n>", and ends the event loop:
+// the start-up a user sees, without the closing down that follows. It
+// changes nothing in the start-up it watches.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -25,7 +27,14 @@ void printPeakMemory()
         if (std::sscanf(line.c_str(), "VmHWM: %ld kB", &kib) == 1)
             std::printf("peak_rss_kib %ld\n", kib);
     }
-    std::fflush(stdout);
+}
+
+// All threads' processor time since the process started.
+void printProcessorTime()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    std::printf("cpu_ns %lld\n", static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec);
 }
 
 // A start-up that never paints must not hang the benchmark.
@@ -46,7 +55,9 @@ protected:
             // exit(), not quit(): quit() would ask the windows to close,
             // and the main window answers that with its quit prompt.
             QTimer::singleShot(0, QCoreApplication::instance(), [] {
+                printProcessorTime();
                 printPeakMemory();
+                std::fflush(stdout);
                 QCoreApplication::exit(0);
             });
         }

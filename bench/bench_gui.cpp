@@ -38,7 +38,6 @@
 
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -187,7 +186,6 @@ const BenchFolder &benchFolder()
 struct ChildRun
 {
     std::string output;
-    double processorSeconds = 0;
     double wallSeconds = 0;
     bool ok = false;
 
@@ -215,8 +213,8 @@ std::string readAll(int fd)
 }
 
 // Runs the executable with this process's environment, its output into a
-// pipe and its warnings dropped, and waits for it; the processor time is
-// the child's own, user and system.
+// pipe and its warnings dropped, and waits for it. The children time
+// themselves and report it on their output.
 ChildRun runChild(std::vector<std::string> arguments)
 {
     int out[2];
@@ -242,11 +240,8 @@ ChildRun runChild(std::vector<std::string> arguments)
     run.output = readAll(out[0]);
     close(out[0]);
     int status = 0;
-    rusage usage{};
-    const bool waited = spawned && wait4(pid, &status, 0, &usage) == pid;
+    const bool waited = spawned && waitpid(pid, &status, 0) == pid;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    run.processorSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     run.wallSeconds = elapsed.count();
     run.ok = waited && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     return run;
@@ -262,9 +257,9 @@ double median(std::vector<double> values)
 
 // ---- Start-up as a whole process ---------------------------------------------
 
-// Each iteration's time is the child's processor time from its start to its
-// exit right after its first paint; its wall time and the peak resident
-// memory it reports (QuitAfterFirstPaint) are counters.
+// Each iteration's time is the processor time the child reports at its
+// first paint (QuitAfterFirstPaint), from its start; the peak resident
+// memory it reports then and its wall time from start to exit are counters.
 void measureProcess(benchmark::State &state, const char *path)
 {
     std::vector<double> peaks;
@@ -272,11 +267,12 @@ void measureProcess(benchmark::State &state, const char *path)
     for (auto _ : state) {
         const ChildRun run = runChild({path});
         const double peakKib = run.value("peak_rss_kib");
-        if (!run.ok || peakKib <= 0) {
+        const double processorNs = run.value("cpu_ns");
+        if (!run.ok || peakKib <= 0 || processorNs <= 0) {
             state.SkipWithError("the start-up executable failed");
             return;
         }
-        state.SetIterationTime(run.processorSeconds);
+        state.SetIterationTime(processorNs / 1e9);
         peaks.push_back(peakKib * 1024);
         walls.push_back(run.wallSeconds * 1000);
     }

@@ -247,20 +247,28 @@ void Form1::ClearList()
 void Form1::UpdateList()
 {
     Q_ASSERT(m_rankList->count() == 0);
+    std::vector<ListView::Row> rows;
+    rows.reserve(std::size_t(m_roster.RosterCount()));
     for (int slot = 0; slot < m_roster.RosterCount(); ++slot)
-        addRosterRow(slot);
+        rows.push_back(rosterRow(slot));
+    m_rankList->appendRows(rows);
 }
 
 void Form1::addRosterRow(int slot)
 {
+    m_rankList->appendRows({rosterRow(slot)});
+}
+
+ListView::Row Form1::rosterRow(int slot) const
+{
     const CharacterRecord &character = m_roster.at(slot);
-    const int row = m_rankList->addItem(QString::number(slot + 1));
-    m_rankList->addSubItem(row, character.Name);
-    m_rankList->addSubItem(row, character.Psyche.text(), QStringLiteral("PSY"));
-    m_rankList->addSubItem(row, character.Strength.text(), QStringLiteral("STRE"));
-    m_rankList->addSubItem(row, character.Endurance.text(), QStringLiteral("ENDU"));
-    m_rankList->addSubItem(row, character.Warfare.text(), QStringLiteral("WAR"));
-    m_rankList->addSubItem(row, Conversions::integerToText(character.Luck), QStringLiteral("LUC"));
+    return {QString::number(slot + 1),
+            {{character.Name, QString()},
+             {character.Psyche.text(), QStringLiteral("PSY")},
+             {character.Strength.text(), QStringLiteral("STRE")},
+             {character.Endurance.text(), QStringLiteral("ENDU")},
+             {character.Warfare.text(), QStringLiteral("WAR")},
+             {Conversions::integerToText(character.Luck), QStringLiteral("LUC")}}};
 }
 
 void Form1::MarkSortColumn(const QString &key)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ranking/RosterSorts.h"
+#include "ui/ListView.h"
 #include "ui/PictureCache.h"
 
 #include <QDateTime>
@@ -21,7 +22,6 @@ class FileDialog;
 class Form2;
 class Form3;
 class Form4;
-class ListView;
 class QLineEdit;
 class QTimer;
 class Roster;
@@ -173,6 +173,8 @@ private:
     void addCharacter(const WholeNumbers &numbers);
     void changeCharacter(const WholeNumbers &numbers);
     void addRosterRow(int slot);
+    // The roster list's row for the character in slot.
+    ListView::Row rosterRow(int slot) const;
     void showSelectedBio();
     void showRebuiltSelection();
     // Leaves no character selected, with the frame, tab caption, details and

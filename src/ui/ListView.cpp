@@ -9,6 +9,8 @@
 #include <QScopedValueRollback>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 namespace {
 
 // Sub-item keys live in the item's data, one per column.
@@ -118,6 +120,31 @@ int ListView::addItem(const QString &text, int position)
     if (rows == 0)
         m_tree->setCurrentItem(row);
     return position;
+}
+
+void ListView::appendRows(const std::vector<Row> &rows)
+{
+    Q_ASSERT(std::all_of(rows.begin(), rows.end(),
+                         [this](const Row &row) { return int(row.subItems.size()) < m_tree->columnCount(); }));
+    QList<QTreeWidgetItem *> items;
+    items.reserve(qsizetype(rows.size()));
+    for (const Row &row : rows) {
+        auto *item = new QTreeWidgetItem;
+        setCellText(item, 0, row.text);
+        int number = 0;
+        for (const auto &[text, key] : row.subItems) {
+            ++number;
+            setCellText(item, number, text);
+            item->setData(number, KeyRole, key);
+        }
+        item->setData(0, SubItemCountRole, number);
+        items << item;
+    }
+    const bool wasEmpty = count() == 0;
+    const QScopedValueRollback changing(m_changing, true);
+    m_tree->addTopLevelItems(items);
+    if (wasEmpty && !items.isEmpty())
+        m_tree->setCurrentItem(items.first());
 }
 
 void ListView::addSubItem(int position, const QString &text, const QString &key)

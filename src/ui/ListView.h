@@ -33,10 +33,20 @@ public:
     // List mode: one column of row texts, no header.
     explicit ListView(QTreeWidget *tree);
 
+    // A row's text and its sub-items' texts with their keys.
+    struct Row
+    {
+        QString text;
+        std::vector<std::pair<QString, QString>> subItems;
+    };
+
     // Adds a row at position (1 to count + 1), or at the end when position is
     // 0; returns the row's position. Added to an empty list, the first row
     // becomes the selected row.
     int addItem(const QString &text, int position = 0);
+    // Adds the rows at the end as addItem and addSubItem would one by one,
+    // with one change of the list instead of one per row and cell.
+    void appendRows(const std::vector<Row> &rows);
     // Appends a sub-item to the row at position.
     void addSubItem(int position, const QString &text, const QString &key = QString());
     // Removes the row at position; the later rows move up.
