@@ -199,6 +199,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
+    connect(ui->MediaPlayer1, &MediaPlayer::playbackUnavailable, this,
+            [this](const QString &reason) { m_dialogs.showMessage(this, reason); });
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
     connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);

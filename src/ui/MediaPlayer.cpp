@@ -1,19 +1,19 @@
 #include "ui/MediaPlayer.h"
 
 #include "ui/ElidedLabel.h"
+#include "ui/MediaBackend.h"
+#include "ui/MediaModule.h"
+#include "ui/ModuleLoader.h"
 
-#include <QAudioOutput>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPolygonF>
-#include <QMediaPlayer>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
-#include <QUrl>
 
 #include <algorithm>
 #include <limits>
@@ -99,19 +99,19 @@ MediaPlayer::MediaPlayer(QWidget *parent)
     showDuration(0);
 }
 
-// The player must stop before its audio output goes.
+// The backend stops as it goes and tells this player so, which must then
+// still be whole.
 MediaPlayer::~MediaPlayer()
 {
-    if (m_player)
-        m_player->stop();
+    delete m_backend;
 }
 
 bool MediaPlayer::takeFile(const QString &path)
 {
     if (path.isEmpty()) {
-        if (m_player) {
-            m_player->stop();
-            m_player->setSource(QUrl());
+        if (m_backend) {
+            m_backend->stop();
+            m_backend->setSource(QString());
         }
         m_file.clear();
         m_fileName->setFullText(QString());
@@ -122,54 +122,63 @@ bool MediaPlayer::takeFile(const QString &path)
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
         return false;
-    ensureBackend();
+    const bool playable = ensureBackend();
     m_file = path;
     m_fileName->setFullText(file.fileName());
     showDuration(0);
-    m_player->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
-    if (m_autoStart)
-        m_player->play();
+    if (playable) {
+        m_backend->setSource(file.absoluteFilePath());
+        if (m_autoStart)
+            m_backend->play();
+    }
     updateButtons();
     return true;
 }
 
-void MediaPlayer::ensureBackend()
+bool MediaPlayer::ensureBackend()
 {
-    if (m_player)
-        return;
-    m_player = new QMediaPlayer(this);
-    m_audio = new QAudioOutput(this);
-    m_player->setAudioOutput(m_audio);
-    connect(m_player, &QMediaPlayer::playbackStateChanged, this, &MediaPlayer::updateButtons);
-    connect(m_player, &QMediaPlayer::durationChanged, this, &MediaPlayer::showDuration);
-    connect(m_player, &QMediaPlayer::positionChanged, this, &MediaPlayer::showPosition);
-    connect(this, &MediaPlayer::seekRequested, m_player, &QMediaPlayer::setPosition);
+    if (m_backend || m_backendFailed)
+        return m_backend != nullptr;
+    QString error;
+    auto *module = ModuleLoader::load<MediaModule>(QStringLiteral("kestrin_media"), error);
+    if (!module) {
+        m_backendFailed = true;
+        emit playbackUnavailable(QStringLiteral("Music cannot be played. %1").arg(error));
+        return false;
+    }
+    m_backend = module->createBackend(this);
+    connect(m_backend, &MediaBackend::stateChanged, this, &MediaPlayer::updateButtons);
+    connect(m_backend, &MediaBackend::durationChanged, this, &MediaPlayer::showDuration);
+    connect(m_backend, &MediaBackend::positionChanged, this, &MediaPlayer::showPosition);
+    connect(this, &MediaPlayer::seekRequested, m_backend, &MediaBackend::setPosition);
+    return true;
 }
 
 void MediaPlayer::play()
 {
-    if (m_player && !m_file.isEmpty())
-        m_player->play();
+    if (m_backend && !m_file.isEmpty())
+        m_backend->play();
 }
 
 void MediaPlayer::pause()
 {
-    if (m_player)
-        m_player->pause();
+    if (m_backend)
+        m_backend->pause();
 }
 
 void MediaPlayer::stop()
 {
-    if (m_player)
-        m_player->stop();
+    if (m_backend)
+        m_backend->stop();
 }
 
 void MediaPlayer::updateButtons()
 {
-    const auto state = m_player ? m_player->playbackState() : QMediaPlayer::StoppedState;
-    m_play->setEnabled(!m_file.isEmpty() && state != QMediaPlayer::PlayingState);
-    m_pause->setEnabled(state == QMediaPlayer::PlayingState);
-    m_stop->setEnabled(state != QMediaPlayer::StoppedState);
+    using State = MediaBackend::State;
+    const State state = m_backend ? m_backend->state() : State::Stopped;
+    m_play->setEnabled(m_backend && !m_file.isEmpty() && state != State::Playing);
+    m_pause->setEnabled(state == State::Playing);
+    m_stop->setEnabled(state != State::Stopped);
 }
 
 void MediaPlayer::showDuration(qint64 ms)

@@ -4,16 +4,15 @@
 #include <QWidget>
 
 class ElidedLabel;
-class QAudioOutput;
+class MediaBackend;
 class QLabel;
-class QMediaPlayer;
 class QSlider;
 class QToolButton;
 
 // The music player on the main window: play, pause and stop buttons, the
-// file's name, and its position and length with a slider to seek, over a
-// QMediaPlayer. The Multimedia backend is created when the first file is
-// taken, not with the window, so that the program starts quickly.
+// file's name, and its position and length with a slider to seek. What
+// plays the files comes from the Media module, loaded when the first file
+// is taken, not with the window, so that the program starts quickly.
 class MediaPlayer : public QWidget
 {
     Q_OBJECT
@@ -28,11 +27,12 @@ public:
 
     // Makes the file at path the current media. The empty path stops and
     // clears the player. Fails, keeping the current media, when path names
-    // no readable file.
+    // no readable file. A file taken when the Media module cannot be loaded
+    // is shown but cannot be played.
     bool takeFile(const QString &path);
     QString currentFile() const { return m_file; }
 
-    bool hasBackend() const { return m_player != nullptr; }
+    bool hasBackend() const { return m_backend != nullptr; }
 
     // The length and the position of the current file, in milliseconds, as
     // the backend reports them.
@@ -45,9 +45,13 @@ public:
 signals:
     // The user moved the slider to ms.
     void seekRequested(qint64 ms);
+    // The Media module cannot be loaded, so no music can be played; reason
+    // is a sentence for the user. Said once, when the first file is taken.
+    void playbackUnavailable(const QString &reason);
 
 private:
-    void ensureBackend();
+    // Whether there is a backend, after loading the module the first time.
+    bool ensureBackend();
     void play();
     void pause();
     void stop();
@@ -61,8 +65,9 @@ private:
     QLabel *m_time;
     QSlider *m_position;
     qint64 m_duration = 0;
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_audio = nullptr;
+    MediaBackend *m_backend = nullptr;
+    // The module could not be loaded: it is not looked for again.
+    bool m_backendFailed = false;
     QString m_file;
     bool m_autoStart = false;
 };

@@ -4,9 +4,9 @@
 #include <QString>
 #include <QStringList>
 
-// Loads the program's feature modules (the Compare window, printing), each
-// the first time the user asks for it, so that neither they nor the
-// libraries they need slow down the start. A module is looked for beside
+// Loads the program's feature modules (the Compare window, printing, music
+// playback), each the first time the user asks for it, so that neither they
+// nor the libraries they need slow down the start. A module is looked for beside
 // the program, then in ../lib/kestrin relative to it, then in the folders
 // that KESTRIN_MODULE_PATH lists.
 namespace ModuleLoader {

@@ -2,17 +2,27 @@
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
+#include "ui/ElidedLabel.h"
 #include "ui/Form1.h"
+#include "ui/MediaBackend.h"
+#include "ui/MediaPlayer.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDataStream>
+#include <QFile>
+#include <QLabel>
 #include <QListWidget>
+#include <QMediaPlayer>
 #include <QPdfDocument>
 #include <QPointer>
+#include <QPushButton>
+#include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 #include <memory>
@@ -26,6 +36,25 @@ const QStringList Bram{"Bram", "7", "Chaos", "12", "Human", "-1"};
 const QStringList Cleo{"Cleo", "strong", "Human", "12", "4", "9"};
 
 const char ModulePath[] = "KESTRIN_MODULE_PATH";
+
+// Seconds of silence as a WAV file: 8 kHz, 8-bit samples, one channel.
+bool writeSilence(const QString &path, int seconds)
+{
+    const quint32 samples = 8000 * seconds;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("RIFF", 4);
+    out << quint32(36 + samples);
+    out.writeRawData("WAVEfmt ", 8);
+    out << quint32(16) << quint16(1) << quint16(1) << quint32(8000) << quint32(8000) << quint16(1) << quint16(8);
+    out.writeRawData("data", 4);
+    out << quint32(samples);
+    out.writeRawData(QByteArray(qsizetype(samples), char(0x80)).constData(), int(samples));
+    return out.status() == QDataStream::Ok;
+}
 
 } // namespace
 
@@ -53,6 +82,8 @@ private slots:
     void nothingToPutOnPaper();
     void printAsksForAPrinter();
     void missingModulesAreReported();
+    void musicPlays();
+    void missingMediaModuleIsReportedOnce();
 
 private:
     void addThree();
@@ -60,6 +91,13 @@ private:
     void trigger(const char *name) { find<QAction>(m_window.get(), QString::fromLatin1(name))->trigger(); }
     // The Compare windows the main window owns.
     QList<QWidget *> compareWindows() const;
+    MediaPlayer *player() const { return find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1")); }
+    QToolButton *playerButton(const char *name) const
+    {
+        return find<QToolButton>(player(), QString::fromLatin1(name));
+    }
+    // The music file's name, whole.
+    QString musicFileName() const { return find<ElidedLabel>(player(), QStringLiteral("lblMusicFile"))->fullText(); }
 
     Roster m_roster;
     ScriptedDialogs m_dialogs;
@@ -289,6 +327,81 @@ void TestModules::missingModulesAreReported()
                  "Character sheets cannot be made. The module libkestrin_print.so was not found in ")),
              qPrintable(messages.at(1)));
     QVERIFY(compareWindows().isEmpty());
+}
+
+// Selecting a character plays its music through the Media module: the
+// buttons, the time and the slider follow the real player.
+void TestModules::musicPlays()
+{
+    addThree();
+    const QString song = m_dir->filePath(QStringLiteral("theme.wav"));
+    QVERIFY(writeSilence(song, 10));
+    m_roster.at(1).MusicFile = song;
+    QVERIFY(!player()->hasBackend());
+
+    selectRow(2);
+    QCOMPARE(m_dialogs.messageTexts(), QStringList());
+    QVERIFY(player()->hasBackend());
+    const auto backends = player()->findChildren<MediaBackend *>();
+    QCOMPARE(backends.size(), 1);
+    QCOMPARE(backends.first()->metaObject()->className(), "MultimediaBackend");
+    QCOMPARE(musicFileName(), QStringLiteral("theme.wav"));
+    QTRY_VERIFY(playerButton("btnPause")->isEnabled());
+    QVERIFY(!playerButton("btnPlay")->isEnabled());
+    QVERIFY(playerButton("btnStop")->isEnabled());
+    QTRY_VERIFY(find<QLabel>(player(), QStringLiteral("lblMusicTime"))->text().endsWith(QStringLiteral(" / 0:10")));
+    auto *slider = find<QSlider>(player(), QStringLiteral("sldMusicPosition"));
+    QVERIFY(slider->isEnabled());
+    QCOMPARE(slider->maximum(), 10000);
+
+    GuiDriver::click(player(), QStringLiteral("btnPause"));
+    QTRY_VERIFY(playerButton("btnPlay")->isEnabled());
+    QVERIFY(!playerButton("btnPause")->isEnabled());
+    QVERIFY(playerButton("btnStop")->isEnabled());
+
+    // Letting go of the slider half-way moves the music there.
+    const auto *music = backends.first()->findChild<QMediaPlayer *>();
+    QVERIFY(music);
+    const QPoint middle = slider->rect().center();
+    QTest::mousePress(slider, Qt::LeftButton, {}, QPoint(2, middle.y()));
+    QTest::mouseMove(slider, middle);
+    QTest::mouseRelease(slider, Qt::LeftButton, {}, middle);
+    const int held = slider->sliderPosition();
+    QVERIFY(held > 2000);
+    QTRY_VERIFY2(qAbs(music->position() - held) < 500, qPrintable(QString::number(music->position())));
+
+    GuiDriver::click(player(), QStringLiteral("btnStop"));
+    QTRY_VERIFY(!playerButton("btnStop")->isEnabled());
+    QVERIFY(playerButton("btnPlay")->isEnabled());
+}
+
+// Without the module the program goes on: the character is selected as any
+// other and its music shown, but it cannot be played, and the user is told
+// why once.
+void TestModules::missingMediaModuleIsReportedOnce()
+{
+    addThree();
+    for (int slot : {0, 1}) {
+        m_roster.at(slot).MusicFile = m_dir->filePath(QStringLiteral("song%1.wav").arg(slot));
+        QVERIFY(writeSilence(m_roster.at(slot).MusicFile, 1));
+    }
+    qputenv(ModulePath, m_dir->path().toLocal8Bit());
+
+    selectRow(1);
+    const QStringList messages = m_dialogs.messageTexts();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith(
+                 QStringLiteral("Music cannot be played. The module libkestrin_media.so was not found in ")),
+             qPrintable(messages.at(0)));
+    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_dir->path()) + u'.'));
+    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"))->isEnabled());
+    QCOMPARE(musicFileName(), QStringLiteral("song0.wav"));
+    QVERIFY(!playerButton("btnPlay")->isEnabled());
+    QVERIFY(!player()->hasBackend());
+
+    selectRow(2);
+    QCOMPARE(m_dialogs.messageTexts(), messages);
+    QCOMPARE(musicFileName(), QStringLiteral("song1.wav"));
 }
 
 QTEST_MAIN(TestModules)

@@ -96,7 +96,11 @@ void TestPackaging::installedTreeIsComplete()
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("bin/kestrin"))).isExecutable());
     for (const QString &installed : {QStringLiteral("share/applications/kestrin.desktop"),
                                      QStringLiteral("share/icons/hicolor/scalable/apps/kestrin.svg"),
-                                     QStringLiteral("share/metainfo/") + MetainfoName})
+                                     QStringLiteral("share/metainfo/") + MetainfoName,
+                                     // The modules, where the program looks for them
+                                     QStringLiteral("lib/kestrin/libkestrin_compare.so"),
+                                     QStringLiteral("lib/kestrin/libkestrin_print.so"),
+                                     QStringLiteral("lib/kestrin/libkestrin_media.so")})
         QVERIFY2(QFileInfo(root.filePath(installed)).isFile(), qPrintable(installed));
     // The metainfo with the desktop entry it launches, as a software centre
     // finds them.

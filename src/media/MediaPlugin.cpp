@@ -1,0 +1,8 @@
+#include "media/MediaPlugin.h"
+
+#include "media/MultimediaBackend.h"
+
+MediaBackend *MediaPlugin::createBackend(QObject *parent)
+{
+    return new MultimediaBackend(parent);
+}
