@@ -49,13 +49,19 @@ void CompareChart::setKind(Kind kind)
     if (kind == m_kind)
         return;
     m_kind = kind;
-    redraw();
+    scheduleRedraw();
 }
 
 void CompareChart::showComparison(const Comparison &comparison)
 {
     m_comparison = comparison;
-    redraw();
+    scheduleRedraw();
+}
+
+void CompareChart::redrawNow()
+{
+    if (m_redrawPending)
+        redraw();
 }
 
 std::pair<double, double> CompareChart::valueRange(const Comparison &comparison)
@@ -79,11 +85,23 @@ void CompareChart::changeEvent(QEvent *event)
 {
     QChartView::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        redraw();
+        scheduleRedraw();
+}
+
+// Building a chart costs more than the rest of the window's work for a
+// change; the queued call runs after the changes of the moment and before
+// the paint they lead to.
+void CompareChart::scheduleRedraw()
+{
+    if (m_redrawPending)
+        return;
+    m_redrawPending = true;
+    QMetaObject::invokeMethod(this, &CompareChart::redrawNow, Qt::QueuedConnection);
 }
 
 void CompareChart::redraw()
 {
+    m_redrawPending = false;
     QChart *chart = m_kind == Kind::Radar ? radarChart(m_comparison) : barChart(m_comparison);
     followPalette(chart);
     chart->legend()->setAlignment(Qt::AlignBottom);

@@ -21,8 +21,12 @@ public:
 
     Kind kind() const { return m_kind; }
     void setKind(Kind kind);
-    // Draws the comparison anew in the current kind.
+    // Draws the comparison anew in the current kind. The chart is built once
+    // the changes of the moment are done (several characters checked at
+    // once build it once), before it is next painted; redrawNow builds it
+    // at once when a change is waiting.
     void showComparison(const Comparison &comparison);
+    void redrawNow();
 
     // The range the value axis must show: from the lowest charted value (or
     // 0, when none is below) to the highest. The axis widens it to round
@@ -38,8 +42,10 @@ private:
     // Colours the chart after the window's palette, so that it stays
     // readable under a dark theme.
     void followPalette(QChart *chart) const;
+    void scheduleRedraw();
     void redraw();
 
     Kind m_kind = Kind::Radar;
+    bool m_redrawPending = false;
     Comparison m_comparison{{}};
 };

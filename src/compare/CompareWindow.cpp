@@ -156,6 +156,7 @@ void CompareWindow::saveChart()
     const std::optional<QString> path = m_dialogs.chooseFile(this, request);
     if (!path)
         return;
+    ui->chartView->redrawNow();
     const QString error = saveChartPicture(*ui->chartView, *path);
     if (!error.isEmpty())
         m_dialogs.showMessage(this, error);

@@ -82,7 +82,14 @@ private:
     QString fixture(const QString &name) const;
     QListWidget *characters() const { return find<QListWidget>(m_compare, QStringLiteral("lstCharacters")); }
     QTableWidget *table() const { return find<QTableWidget>(m_compare, QStringLiteral("tblComparison")); }
-    QChart *chart() const { return find<QChartView>(m_compare, QStringLiteral("chartView"))->chart(); }
+    // The chart as it is next painted: it is built once the changes of the
+    // moment have run.
+    QChart *chart() const
+    {
+        auto *view = find<QChartView>(m_compare, QStringLiteral("chartView"));
+        QCoreApplication::sendPostedEvents(view, QEvent::MetaCall);
+        return view->chart();
+    }
     QStringList listed() const;
     QStringList checked() const;
     QStringList columns() const;

@@ -16,7 +16,7 @@ void ScriptedDialogs::answerFile(const QString &path)
 
 void ScriptedDialogs::cancelFile()
 {
-    m_answers.enqueue(FileAnswer{std::nullopt});
+    m_answers.enqueue(Answer(std::in_place_type<FileAnswer>));
 }
 
 void ScriptedDialogs::whileNextMessageOpen(std::function<void()> action)
