@@ -19,6 +19,7 @@
 #include "persistence/SaveSetWriter.h"
 #include "ui/Form1.h"
 #include "ui/Form4.h"
+#include "ui/ProgramStyle.h"
 #include "ui/RosterDocument.h"
 
 #include <QAction>
@@ -685,6 +686,8 @@ int main(int argc, char **argv)
 {
     qInstallMessageHandler(dropSizeHintWarnings);
     QApplication app(argc, argv);
+    // The program's own style, as its main() sets it.
+    QApplication::setStyle(new ProgramStyle);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
