@@ -610,9 +610,10 @@ public:
             // With repetitions, the median stands for the benchmark.
             if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
                 Figures &figures = m_figures[run.run_name.function_name];
-                figures.processorSeconds = run.run_name.str().find("manual_time") != std::string::npos
+                const double inUnits = run.run_name.str().find("manual_time") != std::string::npos
                     ? run.GetAdjustedRealTime()
                     : run.GetAdjustedCPUTime();
+                figures.processorSeconds = inUnits / benchmark::GetTimeUnitMultiplier(run.time_unit);
                 const auto peak = run.counters.find("peak_rss");
                 if (peak != run.counters.end())
                     figures.peakBytes = peak->second.value;

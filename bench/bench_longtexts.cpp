@@ -352,7 +352,8 @@ public:
                 || run.run_name.function_name == "BM_LongBioShowsOnDetailsTab"
                 || run.run_name.function_name == "BM_LongTextRowClick";
             if (showsCharacter && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
-                const double seconds = run.GetAdjustedCPUTime();
+                const double seconds =
+                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
                 if (seconds > m_slowestSeconds) {
                     m_slowestSeconds = seconds;
                     m_slowest = run.run_name.str();
