@@ -14,9 +14,13 @@
 QIcon programIcon()
 {
     QIcon icon;
-    const QDir folder(QStringLiteral(":/icons"), QStringLiteral("kestrin-*.rgba"));
+    const QDir folder(QStringLiteral(":/icons"));
+    // Names are matched by hand: a name filter would compile a regular
+    // expression, and load its library's code, at every start.
     for (const QString &name : folder.entryList(QDir::Files)) {
         // "kestrin-<size>.rgba"
+        if (!name.startsWith(QLatin1String("kestrin-")) || !name.endsWith(QLatin1String(".rgba")))
+            continue;
         const int size = QStringView(name).sliced(8).chopped(5).toInt();
         const QResource pixels(folder.filePath(name));
         if (size <= 0 || pixels.compressionAlgorithm() != QResource::NoCompression
