@@ -589,8 +589,14 @@ BENCHMARK(BM_UpdateRankings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateRankingsFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareFloor)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenScaling)->Unit(benchmark::kMillisecond)->ArgsProduct({{10, 50, 101}, {100, 10000}});
-BENCHMARK(BM_SortScaling)->Unit(benchmark::kMillisecond)->ArgsProduct({{10, 50, 101}, {100, 10000}});
+BENCHMARK(BM_OpenScaling)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"characters", "bio"})
+    ->ArgsProduct({{10, 50, 101}, {100, 10000}});
+BENCHMARK(BM_SortScaling)
+    ->Unit(benchmark::kMillisecond)
+    ->ArgNames({"characters", "bio"})
+    ->ArgsProduct({{10, 50, 101}, {100, 10000}});
 
 // Keeps each benchmark's median processor time to print the ratios at the
 // end: for the benchmarks timed by hand (the child processes), the time they
