@@ -116,9 +116,8 @@ SaveSetTexts formatSaveSet(const Roster &roster)
     return {rosterFile.text(), detailsFile.text(), powersFile.text()};
 }
 
-RosterFileResult readRosterFile(QString text, int firstSlot)
+RosterFileResult readRosterFile(FileChannel channel, int firstSlot)
 {
-    FileChannel channel(std::move(text));
     try {
         if (channel.ReadText() != SaveHeader)
             return WrongHeader{};
@@ -144,9 +143,8 @@ RosterFileResult readRosterFile(QString text, int firstSlot)
     }
 }
 
-std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &characters)
+std::optional<FileError> readDetailsFile(FileChannel channel, QList<CharacterRecord> &characters)
 {
-    FileChannel channel(std::move(text));
     try {
         for (CharacterRecord &c : characters) {
             c.MoonStones = channel.ReadNumber();
@@ -162,9 +160,8 @@ std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &c
     return std::nullopt;
 }
 
-std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &characters)
+std::optional<FileError> readPowersFile(FileChannel channel, QList<CharacterRecord> &characters)
 {
-    FileChannel channel(std::move(text));
     try {
         for (CharacterRecord &c : characters) {
             for (qint16 *power : {&c.Pattern, &c.Logrus, &c.Trump, &c.ShapeShift, &c.PowerWords,
@@ -175,6 +172,21 @@ std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &ch
         return error;
     }
     return std::nullopt;
+}
+
+RosterFileResult readRosterFile(const QString &text, int firstSlot)
+{
+    return readRosterFile(FileChannel(text), firstSlot);
+}
+
+std::optional<FileError> readDetailsFile(const QString &text, QList<CharacterRecord> &characters)
+{
+    return readDetailsFile(FileChannel(text), characters);
+}
+
+std::optional<FileError> readPowersFile(const QString &text, QList<CharacterRecord> &characters)
+{
+    return readPowersFile(FileChannel(text), characters);
 }
 
 } // namespace SaveSetFormat
