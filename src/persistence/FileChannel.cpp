@@ -101,11 +101,14 @@ void FileChannel::PrintNumber(qint16 number)
 void FileChannel::WriteText(QStringView text)
 {
     m_text += Quote;
+    // Each piece written ends with a double quote and the rest starts with
+    // it again, which doubles it.
     qsizetype quote;
-    while ((quote = text.indexOf(Quote)) >= 0) {
+    qsizetype from = 0;
+    while ((quote = text.indexOf(Quote, from)) >= 0) {
         m_text += text.first(quote + 1);
-        m_text += Quote;
-        text = text.sliced(quote + 1);
+        text = text.sliced(quote);
+        from = 1;
     }
     m_text += text;
     m_text += Quote;
