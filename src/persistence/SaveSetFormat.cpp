@@ -71,49 +71,60 @@ QString saveErrorMessage(const FileError &error)
     return QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
 }
 
-SaveSetTexts formatSaveSet(const Roster &roster)
+QString formatRosterFile(const Roster &roster)
 {
     const int count = roster.RosterCount();
-
-    FileChannel rosterFile;
-    rosterFile.reserve(rosterFileSize(roster));
-    rosterFile.PrintText(SaveHeader);
-    rosterFile.PrintNumber(static_cast<qint16>(count));
+    FileChannel file;
+    file.reserve(rosterFileSize(roster));
+    file.PrintText(SaveHeader);
+    file.PrintNumber(static_cast<qint16>(count));
     for (int i = 0; i < count; ++i) {
         const CharacterRecord &c = roster.at(i);
-        rosterFile.WriteText(c.Name);
-        rosterFile.WriteAttribute(c.Psyche);
-        rosterFile.WriteAttribute(c.Strength);
-        rosterFile.WriteAttribute(c.Endurance);
-        rosterFile.WriteAttribute(c.Warfare);
-        rosterFile.WriteNumber(c.Luck);
-        rosterFile.WriteText(c.ImageFile);
-        rosterFile.WriteText(c.BioText);
+        file.WriteText(c.Name);
+        file.WriteAttribute(c.Psyche);
+        file.WriteAttribute(c.Strength);
+        file.WriteAttribute(c.Endurance);
+        file.WriteAttribute(c.Warfare);
+        file.WriteNumber(c.Luck);
+        file.WriteText(c.ImageFile);
+        file.WriteText(c.BioText);
     }
+    return file.text();
+}
 
-    FileChannel detailsFile;
-    detailsFile.reserve(detailsFileSize(roster));
-    for (int i = 0; i < count; ++i) {
+QString formatDetailsFile(const Roster &roster)
+{
+    FileChannel file;
+    file.reserve(detailsFileSize(roster));
+    for (int i = 0; i < roster.RosterCount(); ++i) {
         const CharacterRecord &c = roster.at(i);
-        detailsFile.WriteNumber(c.MoonStones);
-        detailsFile.WriteNumber(c.PointsInReserve);
-        detailsFile.WriteNumber(c.SubplotCount);
+        file.WriteNumber(c.MoonStones);
+        file.WriteNumber(c.PointsInReserve);
+        file.WriteNumber(c.SubplotCount);
         for (int k = 1; k <= c.SubplotCount; ++k) {
-            detailsFile.WriteText(c.SubplotNames[k]);
-            detailsFile.WriteText(c.SubplotText[k]);
+            file.WriteText(c.SubplotNames[k]);
+            file.WriteText(c.SubplotText[k]);
         }
     }
+    return file.text();
+}
 
-    FileChannel powersFile;
-    powersFile.reserve(7 * NumberFieldSize * count);
-    for (int i = 0; i < count; ++i) {
+QString formatPowersFile(const Roster &roster)
+{
+    FileChannel file;
+    file.reserve(7 * NumberFieldSize * roster.RosterCount());
+    for (int i = 0; i < roster.RosterCount(); ++i) {
         const CharacterRecord &c = roster.at(i);
         for (const qint16 power :
              {c.Pattern, c.Logrus, c.Trump, c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
-            powersFile.WriteNumber(power);
+            file.WriteNumber(power);
     }
+    return file.text();
+}
 
-    return {rosterFile.text(), detailsFile.text(), powersFile.text()};
+SaveSetTexts formatSaveSet(const Roster &roster)
+{
+    return {formatRosterFile(roster), formatDetailsFile(roster), formatPowersFile(roster)};
 }
 
 RosterFileResult readRosterFile(FileChannel channel, int firstSlot)

@@ -38,8 +38,12 @@ struct SaveSetTexts
     QString powers;
 };
 
-// The three files' texts for the used slots of the roster.
+// The three files' texts for the used slots of the roster, together or one
+// at a time.
 SaveSetTexts formatSaveSet(const Roster &roster);
+QString formatRosterFile(const Roster &roster);
+QString formatDetailsFile(const Roster &roster);
+QString formatPowersFile(const Roster &roster);
 
 struct WrongHeader
 {
