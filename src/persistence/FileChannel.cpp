@@ -70,7 +70,8 @@ char *closeUp(char *kept, const char *pending, const char *until)
 } // namespace
 
 // Read as UTF-8, every piece of the bytes between two separators decodes to
-// the same piece of the text.
+// the same piece of the text. (A lone surrogate, the one thing UTF-8 cannot
+// hold, never comes from decoding a file.)
 FileChannel::FileChannel(const QString &text) : FileChannel(text.toUtf8(), Encoding::Utf8) {}
 
 FileChannel::FileChannel(QByteArray bytes, Encoding encoding) : m_bytes(std::move(bytes)), m_encoding(encoding) {}

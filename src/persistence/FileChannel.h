@@ -74,8 +74,10 @@ private:
     QString textOf(const Field &field) const;
     qint16 numberOf(const Field &field) const;
 
+    // What is written.
     QString m_text;
 
+    // What is read: the bytes, their encoding and the reading position.
     QByteArray m_bytes;
     TextEncoding::Encoding m_encoding = TextEncoding::Encoding::Utf8;
     qsizetype m_pos = 0;
