@@ -2,21 +2,33 @@
 
 #include "persistence/FileError.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
 
+using TextEncoding::Encoding;
+
 constexpr QStringView LineEnd = u"\r\n";
 constexpr QChar Quote = u'"';
+constexpr char QuoteByte = '"';
 
-bool isBlank(QChar c)
+bool isBlank(char c)
 {
-    return c == u' ' || c == u'\t';
+    return c == ' ' || c == '\t';
 }
 
-bool isLineBreak(QChar c)
+bool isLineBreak(char c)
 {
-    return c == u'\r' || c == u'\n';
+    return c == '\r' || c == '\n';
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // A decimal integer with an optional sign and blanks around it.
@@ -46,23 +58,32 @@ qint16 toNumber(QStringView field)
     return static_cast<qint16>(value);
 }
 
-// Takes each "" as one double quote, pairing them from the left as the
-// reading did.
-QString undoubleQuotes(QStringView field)
+// Moves the bytes from pending to until up to kept, and returns where they
+// end now; until the first "" of a text they are in place already.
+char *closeUp(char *kept, const char *pending, const char *until)
 {
-    QString text;
-    text.reserve(field.size());
-    qsizetype quote;
-    while ((quote = field.indexOf(Quote)) >= 0) {
-        text += field.first(quote + 1);
-        const bool pair = quote + 1 < field.size() && field.at(quote + 1) == Quote;
-        field = field.sliced(quote + (pair ? 2 : 1));
-    }
-    text += field;
-    return text;
+    if (kept != pending)
+        std::memmove(kept, pending, until - pending);
+    return kept + (until - pending);
 }
 
 } // namespace
+
+// Read as UTF-8, every piece of the bytes between two separators decodes to
+// the same piece of the text. (A lone surrogate, the one thing UTF-8 cannot
+// hold, never comes from decoding a file.)
+FileChannel::FileChannel(const QString &text) : FileChannel(text.toUtf8(), Encoding::Utf8) {}
+
+FileChannel::FileChannel(QByteArray bytes, Encoding encoding) : m_bytes(std::move(bytes)), m_encoding(encoding) {}
+
+FileChannel FileChannel::ofFile(QByteArray bytes)
+{
+    const Encoding encoding = TextEncoding::detect(bytes);
+    const qsizetype start = TextEncoding::textStart(bytes, encoding);
+    FileChannel channel(std::move(bytes), encoding);
+    channel.m_pos = start;
+    return channel;
+}
 
 void FileChannel::PrintText(QStringView text)
 {
@@ -81,11 +102,14 @@ void FileChannel::PrintNumber(qint16 number)
 void FileChannel::WriteText(QStringView text)
 {
     m_text += Quote;
+    // Each piece written ends with a double quote and the rest starts with
+    // it again, which doubles it.
     qsizetype quote;
-    while ((quote = text.indexOf(Quote)) >= 0) {
+    qsizetype from = 0;
+    while ((quote = text.indexOf(Quote, from)) >= 0) {
         m_text += text.first(quote + 1);
-        m_text += Quote;
-        text = text.sliced(quote + 1);
+        text = text.sliced(quote);
+        from = 1;
     }
     m_text += text;
     m_text += Quote;
@@ -108,92 +132,114 @@ void FileChannel::WriteAttribute(const Attribute &attribute)
 
 QString FileChannel::ReadText()
 {
-    return readField().text;
+    return textOf(readField());
 }
 
 qint16 FileChannel::ReadNumber()
 {
-    return toNumber(readField().text);
+    return numberOf(readField());
 }
 
 Attribute FileChannel::ReadAttribute()
 {
-    Field field = readField();
-    if (!field.quoted && field.text.isEmpty())
+    const Field field = readField();
+    if (!field.quoted && field.bytes.isEmpty())
         return Attribute::none();
-    return Attribute(std::move(field.text));
+    return Attribute(textOf(field));
 }
 
 FileChannel::Field FileChannel::readField()
 {
-    const qsizetype size = m_text.size();
-    while (m_pos < size && isBlank(m_text.at(m_pos)))
+    const qsizetype size = m_bytes.size();
+    while (m_pos < size && isBlank(m_bytes.at(m_pos)))
         ++m_pos;
     if (m_pos >= size)
         throw FileError::of(FileError::PastEndOfFile);
-    if (m_text.at(m_pos) == Quote) {
+    if (m_bytes.at(m_pos) == QuoteByte) {
         ++m_pos;
-        return {readQuoted(), true};
+        return readQuoted();
     }
-    return {readUnquoted(), false};
+    return readUnquoted();
 }
 
 // A double quote closes the text when a line end, a comma or the end of the
 // text follows it; "" stands for one double quote, and any other lone double
-// quote belongs to the text, as older save sets wrote them undoubled.
-QString FileChannel::readQuoted()
+// quote belongs to the text, as older save sets wrote them undoubled. The
+// bytes are searched once: a text with "" in it is closed up in place as the
+// quotes are met, over bytes already read.
+FileChannel::Field FileChannel::readQuoted()
 {
-    const qsizetype start = m_pos;
-    bool doubled = false;
-    qsizetype from = start;
+    char *const start = m_bytes.data() + m_pos;
+    const char *const end = m_bytes.constData() + m_bytes.size();
+    // The text so far ends at kept; it goes on with the bytes from pending.
+    char *kept = start;
+    const char *pending = start;
+    const char *from = start;
     while (true) {
-        const qsizetype quote = m_text.indexOf(Quote, from);
-        if (quote < 0) {
-            m_pos = m_text.size();
+        const auto *quote = static_cast<const char *>(std::memchr(from, QuoteByte, end - from));
+        if (!quote) {
+            m_pos = m_bytes.size();
             throw FileError::of(FileError::UnclosedQuote);
         }
-        const qsizetype next = quote + 1;
-        if (next < m_text.size() && m_text.at(next) == Quote) {
-            doubled = true;
-            from = next + 1;
-        } else if (atFieldEnd(next)) {
-            m_pos = next;
+        const char *next = quote + 1;
+        if (next < end && *next == QuoteByte) {
+            kept = closeUp(kept, pending, next);
+            pending = from = next + 1;
+        } else if (atFieldEnd(next - m_bytes.constData())) {
+            kept = closeUp(kept, pending, quote);
+            m_pos = next - m_bytes.constData();
             skipLineEndOrComma();
-            const QStringView field = QStringView(m_text).sliced(start, quote - start);
-            return doubled ? undoubleQuotes(field) : field.toString();
+            return {QByteArrayView(start, kept), true};
         } else {
             from = next;
         }
     }
 }
 
-QString FileChannel::readUnquoted()
+FileChannel::Field FileChannel::readUnquoted()
 {
     const qsizetype start = m_pos;
-    const qsizetype size = m_text.size();
+    const qsizetype size = m_bytes.size();
     while (m_pos < size && !atFieldEnd(m_pos))
         ++m_pos;
-    QStringView field = QStringView(m_text).sliced(start, m_pos - start);
+    QByteArrayView field = QByteArrayView(m_bytes).sliced(start, m_pos - start);
     while (!field.isEmpty() && isBlank(field.back()))
         field.chop(1);
     skipLineEndOrComma();
-    return field.toString();
+    return {field, false};
 }
 
 bool FileChannel::atFieldEnd(qsizetype pos) const
 {
-    if (pos >= m_text.size())
+    if (pos >= m_bytes.size())
         return true;
-    const QChar c = m_text.at(pos);
-    return c == u',' || isLineBreak(c);
+    const char c = m_bytes.at(pos);
+    return c == ',' || isLineBreak(c);
 }
 
 // Takes CR LF, a lone CR or LF, or a comma; at the end of the text, nothing.
 void FileChannel::skipLineEndOrComma()
 {
-    if (m_pos >= m_text.size())
+    if (m_pos >= m_bytes.size())
         return;
-    const QChar c = m_text.at(m_pos++);
-    if (c == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
+    const char c = m_bytes.at(m_pos++);
+    if (c == '\r' && m_pos < m_bytes.size() && m_bytes.at(m_pos) == '\n')
         ++m_pos;
+}
+
+// The field's text, decoded once into a string of its own.
+QString FileChannel::textOf(const Field &field) const
+{
+    return TextEncoding::decodeAs(m_encoding, field.bytes);
+}
+
+qint16 FileChannel::numberOf(const Field &field) const
+{
+    // Number fields are mostly a few ASCII characters, which read alike in
+    // either encoding; widened on the stack they cost no allocation.
+    if (isAscii(field.bytes)) {
+        const QVarLengthArray<char16_t, 32> text(field.bytes.begin(), field.bytes.end());
+        return toNumber(QStringView(text.constData(), text.size()));
+    }
+    return toNumber(textOf(field));
 }

@@ -71,54 +71,64 @@ QString saveErrorMessage(const FileError &error)
     return QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
 }
 
-SaveSetTexts formatSaveSet(const Roster &roster)
+QString formatRosterFile(const Roster &roster)
 {
     const int count = roster.RosterCount();
-
-    FileChannel rosterFile;
-    rosterFile.reserve(rosterFileSize(roster));
-    rosterFile.PrintText(SaveHeader);
-    rosterFile.PrintNumber(static_cast<qint16>(count));
+    FileChannel file;
+    file.reserve(rosterFileSize(roster));
+    file.PrintText(SaveHeader);
+    file.PrintNumber(static_cast<qint16>(count));
     for (int i = 0; i < count; ++i) {
         const CharacterRecord &c = roster.at(i);
-        rosterFile.WriteText(c.Name);
-        rosterFile.WriteAttribute(c.Psyche);
-        rosterFile.WriteAttribute(c.Strength);
-        rosterFile.WriteAttribute(c.Endurance);
-        rosterFile.WriteAttribute(c.Warfare);
-        rosterFile.WriteNumber(c.Luck);
-        rosterFile.WriteText(c.ImageFile);
-        rosterFile.WriteText(c.BioText);
+        file.WriteText(c.Name);
+        file.WriteAttribute(c.Psyche);
+        file.WriteAttribute(c.Strength);
+        file.WriteAttribute(c.Endurance);
+        file.WriteAttribute(c.Warfare);
+        file.WriteNumber(c.Luck);
+        file.WriteText(c.ImageFile);
+        file.WriteText(c.BioText);
     }
+    return file.text();
+}
 
-    FileChannel detailsFile;
-    detailsFile.reserve(detailsFileSize(roster));
-    for (int i = 0; i < count; ++i) {
+QString formatDetailsFile(const Roster &roster)
+{
+    FileChannel file;
+    file.reserve(detailsFileSize(roster));
+    for (int i = 0; i < roster.RosterCount(); ++i) {
         const CharacterRecord &c = roster.at(i);
-        detailsFile.WriteNumber(c.MoonStones);
-        detailsFile.WriteNumber(c.PointsInReserve);
-        detailsFile.WriteNumber(c.SubplotCount);
+        file.WriteNumber(c.MoonStones);
+        file.WriteNumber(c.PointsInReserve);
+        file.WriteNumber(c.SubplotCount);
         for (int k = 1; k <= c.SubplotCount; ++k) {
-            detailsFile.WriteText(c.SubplotNames[k]);
-            detailsFile.WriteText(c.SubplotText[k]);
+            file.WriteText(c.SubplotNames[k]);
+            file.WriteText(c.SubplotText[k]);
         }
     }
+    return file.text();
+}
 
-    FileChannel powersFile;
-    powersFile.reserve(7 * NumberFieldSize * count);
-    for (int i = 0; i < count; ++i) {
+QString formatPowersFile(const Roster &roster)
+{
+    FileChannel file;
+    file.reserve(7 * NumberFieldSize * roster.RosterCount());
+    for (int i = 0; i < roster.RosterCount(); ++i) {
         const CharacterRecord &c = roster.at(i);
         for (const qint16 power :
              {c.Pattern, c.Logrus, c.Trump, c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
-            powersFile.WriteNumber(power);
+            file.WriteNumber(power);
     }
-
-    return {rosterFile.text(), detailsFile.text(), powersFile.text()};
+    return file.text();
 }
 
-RosterFileResult readRosterFile(QString text, int firstSlot)
+SaveSetTexts formatSaveSet(const Roster &roster)
 {
-    FileChannel channel(std::move(text));
+    return {formatRosterFile(roster), formatDetailsFile(roster), formatPowersFile(roster)};
+}
+
+RosterFileResult readRosterFile(FileChannel channel, int firstSlot)
+{
     try {
         if (channel.ReadText() != SaveHeader)
             return WrongHeader{};
@@ -144,9 +154,8 @@ RosterFileResult readRosterFile(QString text, int firstSlot)
     }
 }
 
-std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &characters)
+std::optional<FileError> readDetailsFile(FileChannel channel, QList<CharacterRecord> &characters)
 {
-    FileChannel channel(std::move(text));
     try {
         for (CharacterRecord &c : characters) {
             c.MoonStones = channel.ReadNumber();
@@ -162,9 +171,8 @@ std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &c
     return std::nullopt;
 }
 
-std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &characters)
+std::optional<FileError> readPowersFile(FileChannel channel, QList<CharacterRecord> &characters)
 {
-    FileChannel channel(std::move(text));
     try {
         for (CharacterRecord &c : characters) {
             for (qint16 *power : {&c.Pattern, &c.Logrus, &c.Trump, &c.ShapeShift, &c.PowerWords,
@@ -175,6 +183,21 @@ std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &ch
         return error;
     }
     return std::nullopt;
+}
+
+RosterFileResult readRosterFile(const QString &text, int firstSlot)
+{
+    return readRosterFile(FileChannel(text), firstSlot);
+}
+
+std::optional<FileError> readDetailsFile(const QString &text, QList<CharacterRecord> &characters)
+{
+    return readDetailsFile(FileChannel(text), characters);
+}
+
+std::optional<FileError> readPowersFile(const QString &text, QList<CharacterRecord> &characters)
+{
+    return readPowersFile(FileChannel(text), characters);
 }
 
 } // namespace SaveSetFormat

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CharacterRecord.h"
+#include "persistence/FileChannel.h"
 #include "persistence/FileError.h"
 
 #include <QList>
@@ -16,7 +17,8 @@ class Roster;
 // character Name, the four attributes, Luck, ImageFile, BioText), the details
 // file (per character MoonStones, PointsInReserve, SubplotCount and the
 // subplots' names and texts) and the powers file (per character the seven
-// powers), all in slot order. This part knows texts only, not bytes or files.
+// powers), all in slot order. This part knows the fields of the files, not
+// the disk.
 namespace SaveSetFormat {
 
 inline constexpr QStringView SaveHeader = u"Kestrin Version 1.0";
@@ -36,8 +38,12 @@ struct SaveSetTexts
     QString powers;
 };
 
-// The three files' texts for the used slots of the roster.
+// The three files' texts for the used slots of the roster, together or one
+// at a time.
 SaveSetTexts formatSaveSet(const Roster &roster);
+QString formatRosterFile(const Roster &roster);
+QString formatDetailsFile(const Roster &roster);
+QString formatPowersFile(const Roster &roster);
 
 struct WrongHeader
 {
@@ -49,12 +55,17 @@ using RosterFileResult = std::variant<WrongHeader, FileError, QList<CharacterRec
 // Reads a roster file's characters into fresh records. The header must be
 // exactly SaveHeader; the count may be neither negative nor more than the
 // slots from firstSlot to the roster's last one.
-RosterFileResult readRosterFile(QString text, int firstSlot);
+RosterFileResult readRosterFile(FileChannel file, int firstSlot);
 
 // Fill the details or the powers of the characters, in order, as far as the
-// text goes; the error tells why it stopped early. A character whose subplot
+// file goes; the error tells why it stopped early. A character whose subplot
 // count is outside 0 to 20 keeps no subplots.
-std::optional<FileError> readDetailsFile(QString text, QList<CharacterRecord> &characters);
-std::optional<FileError> readPowersFile(QString text, QList<CharacterRecord> &characters);
+std::optional<FileError> readDetailsFile(FileChannel file, QList<CharacterRecord> &characters);
+std::optional<FileError> readPowersFile(FileChannel file, QList<CharacterRecord> &characters);
+
+// The same, reading a file's decoded text.
+RosterFileResult readRosterFile(const QString &text, int firstSlot);
+std::optional<FileError> readDetailsFile(const QString &text, QList<CharacterRecord> &characters);
+std::optional<FileError> readPowersFile(const QString &text, QList<CharacterRecord> &characters);
 
 } // namespace SaveSetFormat

@@ -1,13 +1,12 @@
 #include "persistence/SaveSetReader.h"
 
 #include "persistence/SaveSetFiles.h"
-#include "persistence/TextEncoding.h"
 
 #include <QStringList>
 
 namespace {
 
-using ReadFn = std::optional<FileError> (*)(QString, QList<CharacterRecord> &);
+using ReadFn = std::optional<FileError> (*)(FileChannel, QList<CharacterRecord> &);
 
 // Completes the characters from one of the files that follow the roster
 // file; the error says why it could not be read whole.
@@ -16,7 +15,7 @@ std::optional<FileError> completeFrom(const QString &path, ReadFn read, QList<Ch
     auto bytes = SaveSetFiles::readWholeFile(path);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;
-    return read(TextEncoding::decode(std::get<QByteArray>(bytes)), characters);
+    return read(FileChannel::ofFile(std::move(std::get<QByteArray>(bytes))), characters);
 }
 
 QString problemMessage(const QString &fileKind, const QString &path, const FileError &error,
@@ -35,7 +34,7 @@ SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
     auto bytes = SaveSetFiles::readWholeFile(path);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;
-    return SaveSetFormat::readRosterFile(TextEncoding::decode(std::get<QByteArray>(bytes)), firstSlot);
+    return SaveSetFormat::readRosterFile(FileChannel::ofFile(std::move(std::get<QByteArray>(bytes))), firstSlot);
 }
 
 // The roster file's characters for the slots from firstSlot on, completed

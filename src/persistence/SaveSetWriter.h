@@ -23,6 +23,10 @@ struct SaveSetBytes
 // One encoding for the whole set: Windows-1252 when every text fits it and
 // no file would then be taken for UTF-8 on reading, UTF-8 otherwise.
 SaveSetBytes encodeSaveSet(const SaveSetFormat::SaveSetTexts &texts);
+// The same for the used slots of the roster, formatted and encoded one file
+// at a time: a full roster's texts take megabytes, and holding them all
+// beside the bytes made each save take fresh memory from the system.
+SaveSetBytes encodeSaveSet(const Roster &roster);
 
 // Saves the used slots of the roster as the save set at path (the roster
 // file) with its details and powers files next to it, through

@@ -1,7 +1,8 @@
 #include "persistence/TextEncoding.h"
 
+#include <QStringDecoder>
+
 #include <array>
-#include <cstring>
 
 namespace TextEncoding {
 namespace {
@@ -19,7 +20,7 @@ constexpr unsigned char LastHigh = 0x9F;
 
 bool isHighControlByte(unsigned char byte)
 {
-    return byte >= FirstHigh && byte <= LastHigh;
+    return (byte & 0xE0) == FirstHigh;
 }
 
 std::optional<char> highControlByte(char16_t c)
@@ -31,86 +32,50 @@ std::optional<char> highControlByte(char16_t c)
     return std::nullopt;
 }
 
-// The scans below test eight bytes at a time: save sets are mostly long
-// runs of plain text.
-constexpr std::size_t Word = sizeof(quint64);
-
-constexpr quint64 repeated(quint64 pattern, int width)
+// The scans below test blocks of 64 bytes without stopping inside a block,
+// a loop that compilers turn into vector instructions: save sets are mostly
+// long runs of plain text.
+template<typename Unit, typename Test>
+bool anyOf(const Unit *data, qsizetype size, Test test)
 {
-    quint64 word = 0;
-    for (int shift = 0; shift < 64; shift += width)
-        word |= pattern << shift;
-    return word;
-}
-
-constexpr quint64 ByteOnes = repeated(0x01, 8);
-constexpr quint64 ByteHighBits = repeated(0x80, 8);
-constexpr quint64 ByteTopThreeBits = repeated(0xE0, 8);
-constexpr quint64 UnitOnes = repeated(0x0001, 16);
-constexpr quint64 UnitHighBits = repeated(0x8000, 16);
-constexpr quint64 UnitHighBytes = repeated(0xFF00, 16);
-constexpr quint64 UnitC1Mask = repeated(0xFFE0, 16);
-constexpr quint64 UnitC1 = repeated(0x0080, 16);
-
-// Whether any byte, or any 16-bit unit, of the word is zero.
-constexpr bool hasZeroByte(quint64 word)
-{
-    return ((word - ByteOnes) & ~word & ByteHighBits) != 0;
-}
-
-constexpr bool hasZeroUnit(quint64 word)
-{
-    return ((word - UnitOnes) & ~word & UnitHighBits) != 0;
-}
-
-quint64 load(const void *data)
-{
-    quint64 word;
-    std::memcpy(&word, data, Word);
-    return word;
-}
-
-template<typename Unit, typename WordTest, typename UnitTest>
-bool anyOf(const Unit *data, qsizetype size, WordTest wordTest, UnitTest unitTest)
-{
-    constexpr qsizetype PerWord = Word / sizeof(Unit);
+    constexpr qsizetype Block = 64 / sizeof(Unit);
     qsizetype i = 0;
-    for (; i + PerWord <= size; i += PerWord) {
-        if (wordTest(load(data + i)))
-            break;
+    for (; i + Block <= size; i += Block) {
+        Unit found = 0;
+        for (qsizetype j = 0; j < Block; ++j)
+            found |= Unit(test(data[i + j]));
+        if (found)
+            return true;
     }
     for (; i < size; ++i) {
-        if (unitTest(data[i]))
+        if (test(data[i]))
             return true;
     }
     return false;
 }
 
+const unsigned char *unsignedBytes(QByteArrayView bytes)
+{
+    return reinterpret_cast<const unsigned char *>(bytes.data());
+}
+
 bool hasNonAscii(QByteArrayView bytes)
 {
-    return anyOf(
-        reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
-        [](quint64 w) { return (w & ByteHighBits) != 0; }, [](unsigned char b) { return b >= 0x80; });
+    return anyOf(unsignedBytes(bytes), bytes.size(), [](unsigned char b) { return b >= 0x80; });
 }
 
 bool hasHighControlBytes(QByteArrayView bytes)
 {
-    return anyOf(
-        reinterpret_cast<const unsigned char *>(bytes.data()), bytes.size(),
-        [](quint64 w) { return hasZeroByte((w & ByteTopThreeBits) ^ ByteHighBits); },
-        [](unsigned char b) { return isHighControlByte(b); });
+    return anyOf(unsignedBytes(bytes), bytes.size(), isHighControlByte);
 }
 
 // Characters that Latin-1 and Windows-1252 do not encode alike: the C1
 // controls and everything above U+00FF.
 bool hasNonLatin1Letters(QStringView text)
 {
-    return anyOf(
-        text.utf16(), text.size(),
-        [](quint64 w) {
-            return (w & UnitHighBytes) != 0 || hasZeroUnit((w & UnitC1Mask) ^ UnitC1);
-        },
-        [](char16_t c) { return c >= FirstHigh && (c <= LastHigh || c > 0xFF); });
+    // No && or || here: a branch would keep the loop from being vectorized.
+    return anyOf(text.utf16(), text.size(),
+                 [](char16_t c) { return (char16_t(c - FirstHigh) <= LastHigh - FirstHigh) | (c > 0xFF); });
 }
 
 constexpr QByteArrayView Utf8Bom("\xEF\xBB\xBF");
@@ -155,13 +120,33 @@ Encoding detect(QByteArrayView bytes)
     return hasNonAscii(bytes) && bytes.isValidUtf8() ? Encoding::Utf8 : Encoding::Windows1252;
 }
 
+qsizetype textStart(QByteArrayView bytes, Encoding encoding)
+{
+    // Opening has always dropped two: one by itself and one more by
+    // QString::fromUtf8 after it. A third is a character of the text.
+    constexpr int MarksDropped = 2;
+    qsizetype start = 0;
+    if (encoding == Encoding::Utf8) {
+        for (int i = 0; i < MarksDropped && bytes.sliced(start).startsWith(Utf8Bom); ++i)
+            start += Utf8Bom.size();
+    }
+    return start;
+}
+
+QString decodeAs(Encoding encoding, QByteArrayView bytes)
+{
+    if (encoding == Encoding::Windows1252)
+        return fromWindows1252(bytes);
+    // QString::fromUtf8 would drop a mark at the start of the piece.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    return utf8.decode(bytes);
+}
+
 QString decode(QByteArrayView bytes)
 {
-    if (detect(bytes) == Encoding::Windows1252)
-        return fromWindows1252(bytes);
-    if (bytes.startsWith(Utf8Bom))
-        bytes = bytes.sliced(Utf8Bom.size());
-    return QString::fromUtf8(bytes);
+    const Encoding encoding = detect(bytes);
+    return decodeAs(encoding, bytes.sliced(textStart(bytes, encoding)));
 }
 
 } // namespace TextEncoding

@@ -24,8 +24,14 @@ std::optional<QByteArray> toWindows1252(QStringView text);
 // UTF-8 when the bytes are valid UTF-8 and hold at least one non-ASCII
 // byte; Windows-1252 otherwise.
 Encoding detect(QByteArrayView bytes);
-// Decodes in the detected encoding; a leading UTF-8 byte-order mark, which
-// an editor may have added, is dropped.
+// How many bytes at the start of a file in this encoding come before its
+// text: the UTF-8 byte-order marks an editor may have added, at most two.
+qsizetype textStart(QByteArrayView bytes, Encoding encoding);
+// Decodes bytes known to be in the encoding. Every byte-order mark is kept
+// as a character, so that a piece of a file's text decodes as the same piece
+// of the whole.
+QString decodeAs(Encoding encoding, QByteArrayView bytes);
+// Decodes a file's bytes in the detected encoding, from textStart on.
 QString decode(QByteArrayView bytes);
 
 } // namespace TextEncoding

@@ -20,6 +20,11 @@ private slots:
     void readsAttributes();
     void readErrors_data();
     void readErrors();
+    void readsFileBytes_data();
+    void readsFileBytes();
+    void readsNumbersInFileBytes_data();
+    void readsNumbersInFileBytes();
+    void readingLeavesTheBytesGivenAlone();
     void textsComeBack_data();
     void textsComeBack();
     void numbersComeBackInBothStyles();
@@ -180,6 +185,78 @@ void TestFileChannel::readErrors()
         QCOMPARE(error, FileError::of(FileError::Number(number)));
         QVERIFY(error.description.endsWith(QStringLiteral(". ")));
     }
+}
+
+void TestFileChannel::readsFileBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("fields");
+
+    QTest::newRow("Windows-1252 with the bytes it leaves undefined")
+        << QByteArray("\"\x80\x81 caf\xE9\"\r\n") << QStringList{QStringLiteral("\u20AC\u0081 café")};
+    QTest::newRow("Windows-1252 curly quotes beside doubled ones")
+        << QByteArray("\"\x93\"\"x\"\"\x94\"\r\n\"next\"\r\n") << QStringList{QStringLiteral("\u201C\"x\"\u201D"), "next"};
+    QTest::newRow("UTF-8 with doubled and lone quotes")
+        << QByteArray("\"\xC3\xA9\"\"\xE2\x82\xAC\"\"\"\r\n\"\xC3\xA9 \"x\" y\"\r\n")
+        << QStringList{QStringLiteral("é\"€\""), QStringLiteral("é \"x\" y")};
+    QTest::newRow("UTF-8 byte-order marks before the text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\"\xC3\xA9\"\r\n") << QStringList{QStringLiteral("é")};
+    QTest::newRow("a byte-order mark inside the text is kept")
+        << QByteArray("\xEF\xBB\xBF\"a\"\r\n\"\xEF\xBB\xBF\xEF\xBB\xBF\"\r\n")
+        << QStringList{"a", QStringLiteral("\uFEFF\uFEFF")};
+    QTest::newRow("UTF-8 in one field and not in another is Windows-1252")
+        << QByteArray("\"\xC3\xA9\"\r\n\"\xE9\"\r\n") << QStringList{QStringLiteral("Ã©"), QStringLiteral("é")};
+}
+
+// Each field is decoded on its own; it must read as it would in the decoded
+// text of the whole file.
+void TestFileChannel::readsFileBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, fields);
+    FileChannel channel = FileChannel::ofFile(bytes);
+    for (const QString &field : fields)
+        QCOMPARE(channel.ReadText(), field);
+    QVERIFY_THROWS_EXCEPTION(FileError, channel.ReadText());
+}
+
+void TestFileChannel::readsNumbersInFileBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<int>("error");
+
+    QTest::newRow("UTF-8 no-break spaces around") << QByteArray("\xC2\xA0 12\xC2\xA0\r\n") << 12 << 0;
+    QTest::newRow("Windows-1252 no-break space before") << QByteArray("\xA0-7\r\n") << -7 << 0;
+    // In Latin-1 the byte 85 would be a blank.
+    QTest::newRow("Windows-1252 byte 85 is an ellipsis")
+        << QByteArray("\x85 12\r\n") << 0 << int(FileError::NotANumber);
+    QTest::newRow("quoted with doubled quotes") << QByteArray("\"1\"\"2\"\r\n") << 0 << int(FileError::NotANumber);
+}
+
+void TestFileChannel::readsNumbersInFileBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, number);
+    QFETCH(int, error);
+    FileChannel channel = FileChannel::ofFile(bytes);
+    try {
+        QCOMPARE(int(channel.ReadNumber()), number);
+        QCOMPARE(error, 0);
+    } catch (const FileError &thrown) {
+        QCOMPARE(thrown.number, error);
+    }
+}
+
+// Reading closes up doubled quotes inside the bytes it holds; the caller's
+// copy must not change with them.
+void TestFileChannel::readingLeavesTheBytesGivenAlone()
+{
+    const QByteArray bytes("\"say \"\"hi\"\"\"\r\n");
+    const QByteArray before(bytes.constData(), bytes.size());
+    FileChannel channel = FileChannel::ofFile(bytes);
+    QCOMPARE(channel.ReadText(), QStringLiteral("say \"hi\""));
+    QCOMPARE(bytes, before);
 }
 
 void TestFileChannel::textsComeBack_data()

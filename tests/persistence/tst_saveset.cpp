@@ -29,6 +29,8 @@ private slots:
     void randomRostersComeBack();
     void textOutsideWindows1252IsSavedAsUtf8();
     void windows1252ThatLooksLikeUtf8IsSavedAsUtf8();
+    void detailsFileDecidesForTheWholeSet_data();
+    void detailsFileDecidesForTheWholeSet();
     void readsOlderWindows1252Files();
     void openErrors_data();
     void openErrors();
@@ -306,6 +308,31 @@ void TestSaveSet::windows1252ThatLooksLikeUtf8IsSavedAsUtf8()
     const QString target = path(QStringLiteral("mojibake.txt"));
     QCOMPARE(SaveTheFile(rosterOf({c}), target), std::nullopt);
     QVERIFY(contents(target).contains("\"\xC3\x83\xC2\xA9\"\r\n"));
+    QCOMPARE(loaded(openSaveSet(target)).characters, QList<CharacterRecord>{c});
+}
+
+void TestSaveSet::detailsFileDecidesForTheWholeSet_data()
+{
+    QTest::addColumn<QString>("subplotName");
+    QTest::newRow("outside Windows-1252") << QStringLiteral("Ἀλέξανδρα");
+    QTest::newRow("Windows-1252 that looks like UTF-8") << QStringLiteral("Ã©");
+}
+
+// The files are encoded one after the other; when only the details file
+// cannot be Windows-1252, the roster file written before it must not be
+// either.
+void TestSaveSet::detailsFileDecidesForTheWholeSet()
+{
+    QFETCH(QString, subplotName);
+    CharacterRecord c = mira();
+    c.BioText = QStringLiteral("Née à Rebma");
+    c.SubplotCount = 1;
+    c.SubplotNames[1] = subplotName;
+    const QString target = path(QStringLiteral("details.txt"));
+    QCOMPARE(SaveTheFile(rosterOf({c}), target), std::nullopt);
+
+    QVERIFY(contents(target).contains(QStringLiteral("\"Née à Rebma\"\r\n").toUtf8()));
+    QVERIFY(contents(SaveSetFormat::detailsFileName(target)).contains((u'"' + subplotName + u'"').toUtf8()));
     QCOMPARE(loaded(openSaveSet(target)).characters, QList<CharacterRecord>{c});
 }
 

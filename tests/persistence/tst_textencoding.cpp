@@ -17,6 +17,7 @@ private slots:
     void detect();
     void highBytesAnywhereDecode_data();
     void highBytesAnywhereDecode();
+    void decodeDropsUtf8ByteOrderMark_data();
     void decodeDropsUtf8ByteOrderMark();
 };
 
@@ -108,25 +109,40 @@ void TestTextEncoding::detect()
 void TestTextEncoding::highBytesAnywhereDecode_data()
 {
     QTest::addColumn<int>("at");
-    for (const int at : {0, 3, 8, 13, 16, 20})
-        QTest::addRow("at %d of 21", at) << at;
+    // The scans look at whole blocks of 64 bytes first, then at what is left.
+    for (const int at : {0, 3, 8, 13, 16, 20, 63, 64, 100, 127, 128, 149})
+        QTest::addRow("at %d of 150", at) << at;
 }
 
 void TestTextEncoding::highBytesAnywhereDecode()
 {
     QFETCH(int, at);
-    QByteArray bytes(21, '\xE9');
+    QByteArray bytes(150, '\xE9');
     bytes[at] = '\x80';
-    QString expected(21, u'é');
+    QString expected(150, u'é');
     expected[at] = QChar(0x20AC);
     QCOMPARE(TextEncoding::fromWindows1252(bytes), expected);
     QCOMPARE(TextEncoding::toWindows1252(expected), bytes);
     QCOMPARE(TextEncoding::detect(QByteArray(at, 'a') + "\xC3\xA9"), TextEncoding::Encoding::Utf8);
 }
 
+void TestTextEncoding::decodeDropsUtf8ByteOrderMark_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("one") << QByteArray("\xEF\xBB\xBFKestrin") << QStringLiteral("Kestrin");
+    QTest::newRow("two") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFKestrin") << QStringLiteral("Kestrin");
+    QTest::newRow("a third is text")
+        << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBFKestrin") << QStringLiteral("\uFEFFKestrin");
+    QTest::newRow("inside the text") << QByteArray("K\xEF\xBB\xBF") << QStringLiteral("K\uFEFF");
+}
+
 void TestTextEncoding::decodeDropsUtf8ByteOrderMark()
 {
-    QCOMPARE(TextEncoding::decode("\xEF\xBB\xBFKestrin"), QStringLiteral("Kestrin"));
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(TextEncoding::decode(bytes), text);
 }
 
 QTEST_GUILESS_MAIN(TestTextEncoding)
