@@ -31,7 +31,9 @@ void TabControl::setCaption(const QString &caption)
 {
     const int index = m_tabs->currentIndex();
     m_tabs->tabBar()->setTabData(index, caption);
-    m_tabs->setTabText(index, shownCaption(caption).replace(u'&', QStringLiteral("&&")));
+    // Through the tab bar: QTabWidget::setTabText would lay out and repaint
+    // every page at once, whatever the tab widget does with the change.
+    m_tabs->tabBar()->setTabText(index, shownCaption(caption).replace(u'&', QStringLiteral("&&")));
 }
 
 QString TabControl::shownCaption(const QString &caption) const
