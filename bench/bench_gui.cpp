@@ -10,6 +10,7 @@
 // is printed at the end with its budget.
 #include "BareWindow.h"
 #include "BenchPictures.h"
+#include "FloorRows.h"
 #include "FullRoster.h"
 #include "GuiDriver.h"
 #include "PaintWatch.h"
@@ -100,21 +101,6 @@ int columnWithCaption(QTreeWidget *list, const QString &caption)
             return column;
     }
     return -1;
-}
-
-// The floor's way of showing a roster: one row of texts per character,
-// added at once.
-void fillRosterRows(QTreeWidget *list, const Roster &roster)
-{
-    QList<QTreeWidgetItem *> rows;
-    rows.reserve(roster.RosterCount());
-    for (int i = 0; i < roster.RosterCount(); ++i) {
-        const CharacterRecord &c = roster.at(i);
-        rows << new QTreeWidgetItem({QString::number(i + 1), c.Name, c.Psyche.text(),
-                                     c.Strength.text(), c.Endurance.text(), c.Warfare.text(),
-                                     Conversions::integerToText(c.Luck)});
-    }
-    list->addTopLevelItems(rows);
 }
 
 void fillRankingRows(QTreeWidget *list, const Roster &roster)
@@ -338,9 +324,10 @@ void BM_FirstDetailsFloor(benchmark::State &state)
 
 // ---- A click on the "PSY" column -------------------------------------------
 
-void BM_ColumnClickPsy(benchmark::State &state)
+// From a roster that stands in name order, a click on "PSY" until the list
+// has painted.
+void measurePsyClick(benchmark::State &state, Roster roster)
 {
-    Roster roster = FullRoster::roster();
     ScriptedDialogs dialogs;
     Form1 window(roster, dialogs);
     stopAutoSave(window);
@@ -353,11 +340,15 @@ void BM_ColumnClickPsy(benchmark::State &state)
         return;
     }
     PaintWatch watch{list->viewport()};
-    // Every click sorts a roster that stands in name order.
     timeUntilPainted(state, watch, [&] { GuiDriver::clickColumn(list, psy); },
                      [&] { GuiDriver::clickColumn(list, name); });
     if (window.SortedBy() != SortKey::Psyche)
         state.SkipWithError("the click did not sort by Psyche");
+}
+
+void BM_ColumnClickPsy(benchmark::State &state)
+{
+    measurePsyClick(state, FullRoster::roster());
 }
 
 void BM_ColumnClickFloor(benchmark::State &state)
@@ -555,24 +546,10 @@ void BM_OpenScaling(benchmark::State &state)
         state.SkipWithError("File > Open did not list the roster");
 }
 
-// A click on "PSY" of a roster that stands in name order.
+// A click on "PSY".
 void BM_SortScaling(benchmark::State &state)
 {
-    Roster roster = scaledRoster(state);
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
-    auto *list = child<QTreeWidget>(window, "lstRank");
-    const int psy = list ? columnWithCaption(list, QStringLiteral("PSY")) : -1;
-    const int name = list ? columnWithCaption(list, QStringLiteral("Name")) : -1;
-    if (psy < 0 || name < 0) {
-        state.SkipWithError("no roster list with PSY and Name columns");
-        return;
-    }
-    PaintWatch watch{list->viewport()};
-    timeUntilPainted(state, watch, [&] { GuiDriver::clickColumn(list, psy); },
-                     [&] { GuiDriver::clickColumn(list, name); });
+    measurePsyClick(state, scaledRoster(state));
 }
 
 BENCHMARK(BM_StartupForm1)->Unit(benchmark::kMillisecond);

@@ -15,11 +15,11 @@
 // prints "open_cpu_ns N", "details_cpu_ns N" (processor time of the whole
 // process), and the same as "_wall_ns"; exit status 1 when a step failed.
 #include "BareWindow.h"
+#include "FloorRows.h"
 #include "FullRoster.h"
 #include "GuiDriver.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
-#include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/Form1.h"
 #include "ui/ProgramStyle.h"
@@ -130,14 +130,7 @@ int runFloor(const QString &folder)
             if (!input.open(QIODevice::ReadOnly) || input.readAll().isEmpty())
                 return false;
         }
-        QList<QTreeWidgetItem *> rows;
-        for (int i = 0; i < roster.RosterCount(); ++i) {
-            const CharacterRecord &c = roster.at(i);
-            rows << new QTreeWidgetItem({QString::number(i + 1), c.Name, c.Psyche.text(),
-                                         c.Strength.text(), c.Endurance.text(), c.Warfare.text(),
-                                         Conversions::integerToText(c.Luck)});
-        }
-        list->addTopLevelItems(rows);
+        fillRosterRows(list, roster);
         return true;
     });
     PaintWatch detailsPainted{thumbnail, bio->viewport()};
