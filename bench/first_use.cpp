@@ -104,8 +104,9 @@ int runKestrin(const QString &folder)
 // What Qt itself needs for the same visible result: the three files read,
 // one row of texts per character; then the row selected and a second tab
 // with the bio in a text box and the picture in a label of the thumbnail's
-// size, as much of it as fits. The texts come from a roster built before the clock starts, so the
-// floor does none of the reading Kestrin's reader does.
+// size, as much of it as fits. The texts come from a roster built before
+// the clock starts, so the floor does none of the reading Kestrin's reader
+// does.
 int runFloor(const QString &folder)
 {
     const Roster roster = FullRoster::roster(Roster::SlotCount, 10000, folder);
