@@ -12,6 +12,7 @@
 #include "BenchPictures.h"
 #include "FloorRows.h"
 #include "FullRoster.h"
+#include "MedianReporter.h"
 #include "GuiDriver.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
@@ -87,12 +88,21 @@ T *child(const QObject &root, const char *name)
     return root.findChild<T *>(QString::fromLatin1(name));
 }
 
-// The auto-save must not tick inside a measurement.
-void stopAutoSave(Form1 &window)
+// The main window over a roster, shown and painted, its auto-save stopped
+// so that it never ticks inside a measurement.
+struct ShownMainWindow
 {
-    if (auto *timer = child<QTimer>(window, "Timer1"))
-        timer->stop();
-}
+    explicit ShownMainWindow(Roster shown) : roster(std::move(shown))
+    {
+        if (auto *timer = child<QTimer>(window, "Timer1"))
+            timer->stop();
+        showAndPaint(window);
+    }
+
+    Roster roster;
+    ScriptedDialogs dialogs;
+    Form1 window{roster, dialogs};
+};
 
 int columnWithCaption(QTreeWidget *list, const QString &caption)
 {
@@ -328,10 +338,8 @@ void BM_FirstDetailsFloor(benchmark::State &state)
 // has painted.
 void measurePsyClick(benchmark::State &state, Roster roster)
 {
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
+    ShownMainWindow shown(std::move(roster));
+    Form1 &window = shown.window;
     auto *list = child<QTreeWidget>(window, "lstRank");
     const int psy = list ? columnWithCaption(list, QStringLiteral("PSY")) : -1;
     const int name = list ? columnWithCaption(list, QStringLiteral("Name")) : -1;
@@ -370,12 +378,9 @@ const char *const RankingLists[] = {"lstPsycheRankings", "lstStrengthRankings",
 
 void BM_UpdateRankings(benchmark::State &state)
 {
-    Roster roster = FullRoster::roster();
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
-    Form4 rankings(window.document(), [&window] { return window.SortedBy(); }, dialogs);
+    ShownMainWindow shown(FullRoster::roster());
+    Form1 &window = shown.window;
+    Form4 rankings(window.document(), [&window] { return window.SortedBy(); }, shown.dialogs);
     QObject::connect(&rankings, &Form4::rosterReordered, &window, &Form1::rosterReordered);
     showAndPaint(rankings);
     auto *list = child<QTreeWidget>(window, "lstRank");
@@ -428,11 +433,8 @@ void BM_UpdateRankingsFloor(benchmark::State &state)
 // first one on.
 void BM_OpenCompare(benchmark::State &state)
 {
-    Roster roster = FullRoster::roster();
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
+    ShownMainWindow shown(FullRoster::roster());
+    Form1 &window = shown.window;
     auto *list = child<QTreeWidget>(window, "lstRank");
     auto *compare = child<QPushButton>(window, "btnCompare");
     if (!list || !compare) {
@@ -525,21 +527,17 @@ void BM_OpenScaling(benchmark::State &state)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("party.txt"));
-    Roster roster;
-    ScriptedDialogs dialogs;
-    Form1 window(roster, dialogs);
-    stopAutoSave(window);
-    showAndPaint(window);
-    auto *open = child<QAction>(window, "mnuOpen");
-    auto *list = child<QTreeWidget>(window, "lstRank");
+    ShownMainWindow shown(Roster{});
+    auto *open = child<QAction>(shown.window, "mnuOpen");
+    auto *list = child<QTreeWidget>(shown.window, "lstRank");
     if (!dir.isValid() || SaveTheFile(scaledRoster(state), path) || !open || !list) {
         state.SkipWithError("no save set, File > Open or roster list");
         return;
     }
     PaintWatch watch{list->viewport()};
     timeUntilPainted(state, watch, [&] {
-        dialogs.clear();
-        dialogs.answerFile(path);
+        shown.dialogs.clear();
+        shown.dialogs.answerFile(path);
         open->trigger();
     });
     if (list->topLevelItemCount() != state.range(0))
@@ -580,33 +578,9 @@ BENCHMARK(BM_SortScaling)
 // report is the processor time they measured; for the others, the processor
 // time of the one thread that does all the work, which a busy machine
 // disturbs least.
-class RatioReporter : public benchmark::ConsoleReporter
+class RatioReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                m_failed = true;
-                continue;
-            }
-            // With repetitions, the median stands for the benchmark.
-            if (run.run_type == Run::RT_Iteration || run.aggregate_name == "median") {
-                Figures &figures = m_figures[run.run_name.function_name];
-                const double inUnits = run.run_name.str().find("manual_time") != std::string::npos
-                    ? run.GetAdjustedRealTime()
-                    : run.GetAdjustedCPUTime();
-                figures.processorSeconds = inUnits / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                const auto peak = run.counters.find("peak_rss");
-                if (peak != run.counters.end())
-                    figures.peakBytes = peak->second.value;
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    bool anyFailed() const { return m_failed; }
-
     // Prints one ratio; false when it is over its budget or only one side
     // was measured.
     bool printTimeRatio(const char *label, const std::string &ours, const std::string &floor,
@@ -651,8 +625,16 @@ private:
         return ratio <= budget;
     }
 
+    void take(const Run &run) override
+    {
+        Figures &figures = m_figures[run.run_name.function_name];
+        figures.processorSeconds = processorSeconds(run);
+        const auto peak = run.counters.find("peak_rss");
+        if (peak != run.counters.end())
+            figures.peakBytes = peak->second.value;
+    }
+
     std::map<std::string, Figures> m_figures;
-    bool m_failed = false;
 };
 
 } // namespace

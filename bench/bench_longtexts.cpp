@@ -5,6 +5,7 @@
 // on the row, each tab, the subplot list, the rankings and Edit.
 // Each time runs from the user's action to the paint that shows its result.
 #include "GuiDriver.h"
+#include "MedianReporter.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
@@ -338,33 +339,9 @@ BENCHMARK(BM_LongTextEdit)
 // Checks that every character shows on each tab within a second: the
 // median processor time of each tab and row benchmark, the slowest of them
 // printed at the end.
-class TabTimeReporter : public benchmark::ConsoleReporter
+class TabTimeReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                m_failed = true;
-                continue;
-            }
-            const bool showsCharacter = run.run_name.function_name == "BM_LongTextShowTab"
-                || run.run_name.function_name == "BM_LongBioShowsOnDetailsTab"
-                || run.run_name.function_name == "BM_LongTextRowClick";
-            if (showsCharacter && (run.run_type == Run::RT_Iteration || run.aggregate_name == "median")) {
-                const double seconds =
-                    run.GetAdjustedCPUTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-                if (seconds > m_slowestSeconds) {
-                    m_slowestSeconds = seconds;
-                    m_slowest = run.run_name.str();
-                }
-            }
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    bool anyFailed() const { return m_failed; }
-
     // False when a character took more than a second to show on a tab.
     bool printSlowest() const
     {
@@ -377,9 +354,19 @@ public:
     }
 
 private:
+    void take(const Run &run) override
+    {
+        const std::string &name = run.run_name.function_name;
+        const bool showsCharacter = name == "BM_LongTextShowTab" || name == "BM_LongBioShowsOnDetailsTab"
+            || name == "BM_LongTextRowClick";
+        if (showsCharacter && processorSeconds(run) > m_slowestSeconds) {
+            m_slowestSeconds = processorSeconds(run);
+            m_slowest = run.run_name.str();
+        }
+    }
+
     std::string m_slowest;
     double m_slowestSeconds = 0;
-    bool m_failed = false;
 };
 
 } // namespace

@@ -13,6 +13,7 @@
 // Exit status: 1 when a benchmark failed or could not prepare its files,
 // 2 when Save is over its budget, 0 otherwise.
 #include "FullRoster.h"
+#include "MedianReporter.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetReader.h"
@@ -199,50 +200,24 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's median processor time per iteration, and whether
-// any run failed, for the ratios and the exit status.
-class RatioReporter : public benchmark::ConsoleReporter
+// Keeps each benchmark's median processor time for the ratios.
+class RatioReporter : public MedianReporter
 {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        for (const Run &run : runs) {
-            const std::string name = run.run_name.str();
-            if (run.error_occurred)
-                m_failed = true;
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                m_medians[name] = run.GetAdjustedCPUTime();
-            else if (run.run_type == Run::RT_Iteration)
-                m_singleRuns[name] = run.GetAdjustedCPUTime();
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-
-    bool anyFailed() const { return m_failed; }
-
     // How many times the floor's time ours took; empty when either did not run.
     std::optional<double> ratio(const std::string &ours, const std::string &floor) const
     {
-        const auto o = cpuTime(ours);
-        const auto f = cpuTime(floor);
-        if (!o || !f || *f <= 0)
+        const auto o = m_seconds.find(ours);
+        const auto f = m_seconds.find(floor);
+        if (o == m_seconds.end() || f == m_seconds.end() || f->second <= 0)
             return std::nullopt;
-        return *o / *f;
+        return o->second / f->second;
     }
 
 private:
-    std::optional<double> cpuTime(const std::string &name) const
-    {
-        if (const auto median = m_medians.find(name); median != m_medians.end())
-            return median->second;
-        if (const auto single = m_singleRuns.find(name); single != m_singleRuns.end())
-            return single->second;
-        return std::nullopt;
-    }
+    void take(const Run &run) override { m_seconds[run.run_name.str()] = processorSeconds(run); }
 
-    std::map<std::string, double> m_medians;
-    std::map<std::string, double> m_singleRuns;
-    bool m_failed = false;
+    std::map<std::string, double> m_seconds;
 };
 
 } // namespace
