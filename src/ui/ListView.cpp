@@ -147,16 +147,6 @@ void ListView::appendRows(const std::vector<Row> &rows)
         m_tree->setCurrentItem(items.first());
 }
 
-void ListView::addSubItem(int position, const QString &text, const QString &key)
-{
-    QTreeWidgetItem *row = item(position);
-    const int number = row->data(0, SubItemCountRole).toInt() + 1;
-    Q_ASSERT(number < m_tree->columnCount());
-    setCellText(row, number, text);
-    row->setData(number, KeyRole, key);
-    row->setData(0, SubItemCountRole, number);
-}
-
 void ListView::removeItem(int position)
 {
     const QScopedValueRollback changing(m_changing, true);

@@ -44,11 +44,10 @@ public:
     // 0; returns the row's position. Added to an empty list, the first row
     // becomes the selected row.
     int addItem(const QString &text, int position = 0);
-    // Adds the rows at the end as addItem and addSubItem would one by one,
-    // with one change of the list instead of one per row and cell.
+    // Adds the rows at the end, with one change of the list instead of one
+    // per row and cell. Added to an empty list, the first row becomes the
+    // selected row.
     void appendRows(const std::vector<Row> &rows);
-    // Appends a sub-item to the row at position.
-    void addSubItem(int position, const QString &text, const QString &key = QString());
     // Removes the row at position; the later rows move up.
     void removeItem(int position);
     void clearItems();

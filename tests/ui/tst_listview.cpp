@@ -93,9 +93,11 @@ void TestListView::firstRowAddedToEmptyListIsSelected()
 
 void TestListView::subItemsAreReadByNumberAndKey()
 {
-    const int row = m_list->addItem(QStringLiteral("1"));
-    m_list->addSubItem(row, QStringLiteral("Bob"));
-    m_list->addSubItem(row, QStringLiteral("-10"), QStringLiteral("STRE"));
+    m_list->appendRows({{QStringLiteral("1"), {{QStringLiteral("Bob"), QString()},
+                                               {QStringLiteral("-10"), QStringLiteral("STRE")}}}});
+    const int row = 1;
+    // Added to an empty list, the first row is the selected one.
+    QCOMPARE(m_list->selectedIndex(), row);
     QCOMPARE(m_list->subItemText(row, 1), QStringLiteral("Bob"));
     QCOMPARE(m_list->subItemText(row, 2), QStringLiteral("-10"));
     QCOMPARE(m_list->subItemText(row, QStringLiteral("STRE")), QStringLiteral("-10"));
@@ -124,10 +126,9 @@ void TestListView::rowClickSelectsAndReportsPosition()
 
 void TestListView::columnClickReportsKeyAndNeverSorts()
 {
-    for (const char *name : {"b", "c", "a"}) {
-        const int row = m_list->addItem(QString::number(m_list->count() + 1));
-        m_list->addSubItem(row, QString::fromLatin1(name));
-    }
+    m_list->appendRows({{QStringLiteral("1"), {{QStringLiteral("b"), QString()}}},
+                        {QStringLiteral("2"), {{QStringLiteral("c"), QString()}}},
+                        {QStringLiteral("3"), {{QStringLiteral("a"), QString()}}}});
     QSignalSpy clicks(m_list, &ListView::columnClick);
     GuiDriver::clickColumn(m_tree.get(), 2);
     GuiDriver::clickColumn(m_tree.get(), 1);
@@ -171,9 +172,8 @@ void TestListView::longTextIsShownShortenedAndReadWhole()
     QFETCH(QString, text);
     const QString shown = DisplayText::shortened(text);
     QVERIFY(shown.size() < text.size());
-    const int row = m_list->addItem(text);
-    m_list->addSubItem(row, text);
-    m_list->addSubItem(row, text, QStringLiteral("STRE"));
+    m_list->appendRows({{text, {{text, QString()}, {text, QStringLiteral("STRE")}}}});
+    const int row = 1;
     const int next = m_list->addItem(QStringLiteral("2"), 1);
 
     QCOMPARE(GuiDriver::rowTexts(m_tree.get()),
