@@ -8,11 +8,11 @@
 #include "MedianReporter.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/DisplayText.h"
-#include "ui/Form1.h"
-#include "ui/Form4.h"
+#include "widgets/DisplayText.h"
+#include "windows/Form4.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>

@@ -2,9 +2,9 @@
 #include "ui_CompareWindow.h"
 
 #include "compare/ChartPicture.h"
+#include "dialogs/Dialogs.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
-#include "ui/Dialogs.h"
-#include "ui/RosterDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

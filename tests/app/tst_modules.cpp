@@ -1,11 +1,11 @@
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
+#include "document/AutoSaver.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/AutoSaver.h"
-#include "ui/ElidedLabel.h"
-#include "ui/Form1.h"
-#include "ui/MediaBackend.h"
-#include "ui/MediaPlayer.h"
+#include "modules/MediaBackend.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/MediaPlayer.h"
 
 #include <QAction>
 #include <QApplication>

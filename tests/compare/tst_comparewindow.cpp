@@ -1,10 +1,10 @@
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
 #include "compare/CompareWindow.h"
+#include "document/AutoSaver.h"
+#include "document/RosterDocument.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/AutoSaver.h"
-#include "ui/Form1.h"
-#include "ui/RosterDocument.h"
 
 #include <QAction>
 #include <QBarSeries>

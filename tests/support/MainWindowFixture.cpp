@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "GuiDriver.h"
-#include "ui/AutoSaver.h"
-#include "ui/Form1.h"
+#include "document/AutoSaver.h"
+#include "mainwindow/Form1.h"
 
 #include <QFile>
 #include <QImage>
