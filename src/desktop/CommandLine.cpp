@@ -1,3 +1,5 @@
+// What Kestrin was started with, and the answers to --help and --version.
+
 #include "desktop/CommandLine.h"
 
 #include <QFileInfo>

@@ -1,14 +1,16 @@
+// Files dragged onto the main window from other programs.
+
 #include "desktop/FileDrops.h"
 
 #include "dialogs/Dialogs.h"
 #include "document/FileCommands.h"
-#include "mainwindow/Form1.h"
 
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -24,14 +26,20 @@ QString droppedFile(const QMimeData *data)
 
 } // namespace
 
-FileDrops::FileDrops(Form1 &window, QWidget *detailsTab)
-    : QObject(&window), m_window(window), m_detailsTab(detailsTab)
+FileDrops::FileDrops(FileCommands &files, Dialogs &dialogs, std::function<bool()> hasSelectedCharacter,
+                     QWidget *window, QWidget *detailsTab)
+    : QObject(window),
+      m_files(files),
+      m_dialogs(dialogs),
+      m_hasSelectedCharacter(std::move(hasSelectedCharacter)),
+      m_window(window),
+      m_detailsTab(detailsTab)
 {
     // Drags over controls that take no drops come to the window and the tab.
-    window.setAcceptDrops(true);
+    window->setAcceptDrops(true);
     detailsTab->setAcceptDrops(true);
-    window.installEventFilter(this);
-    for (QWidget *control : window.findChildren<QWidget *>())
+    window->installEventFilter(this);
+    for (QWidget *control : window->findChildren<QWidget *>())
         control->installEventFilter(this);
 }
 
@@ -62,18 +70,17 @@ void FileDrops::take(const QString &path, bool onDetailsTab)
     if (onDetailsTab && QImageReader(path).canRead())
         takePicture(path);
     else
-        m_window.fileCommands().openPath(path);
+        m_files.openPath(path);
 }
 
 void FileDrops::takePicture(const QString &path)
 {
-    if (!m_window.hasSelectedCharacter()) {
-        m_window.dialogs().showMessage(&m_window,
-                                       QStringLiteral("Please selected an Amberite to associate with the picture."));
+    if (!m_hasSelectedCharacter()) {
+        m_dialogs.showMessage(m_window, QStringLiteral("Please selected an Amberite to associate with the picture."));
         return;
     }
-    if (!m_window.dialogs().loadPicture(path)) {
-        m_window.dialogs().showMessage(&m_window, QStringLiteral("Could not load image"));
+    if (!m_dialogs.loadPicture(path)) {
+        m_dialogs.showMessage(m_window, QStringLiteral("Could not load image"));
         return;
     }
     emit pictureDropped(path);

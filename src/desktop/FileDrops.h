@@ -3,7 +3,10 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+#include <functional>
+
+class Dialogs;
+class FileCommands;
 class QWidget;
 
 // Files dropped on the main window. A picture dropped on the Details tab
@@ -18,8 +21,10 @@ class FileDrops : public QObject
 
 public:
     // Watches every control the window holds now; detailsTab is the page
-    // that takes pictures.
-    FileDrops(Form1 &window, QWidget *detailsTab);
+    // that takes pictures, for the character hasSelectedCharacter answers
+    // for.
+    FileDrops(FileCommands &files, Dialogs &dialogs, std::function<bool()> hasSelectedCharacter,
+              QWidget *window, QWidget *detailsTab);
 
 signals:
     // A picture for the selected character; it has been read successfully.
@@ -32,6 +37,9 @@ private:
     void take(const QString &path, bool onDetailsTab);
     void takePicture(const QString &path);
 
-    Form1 &m_window;
+    FileCommands &m_files;
+    Dialogs &m_dialogs;
+    std::function<bool()> m_hasSelectedCharacter;
+    QWidget *m_window;
     QWidget *m_detailsTab;
 };

@@ -1,3 +1,5 @@
+// The program's icon, from the pixels drawn when the program is built.
+
 #include "desktop/ProgramIcon.h"
 
 #include <QDir>

@@ -1,3 +1,5 @@
+// The platform's style with two pictures drawn instead of read from files.
+
 #include "desktop/ProgramStyle.h"
 
 #include <QPainter>

@@ -1,3 +1,5 @@
+// The list of recent save sets, kept in the user's settings.
+
 #include "desktop/RecentFiles.h"
 
 #include <QFileInfo>

@@ -1,3 +1,5 @@
+// File > Open Recent, over the list of recent save sets.
+
 #include "desktop/RecentFilesMenu.h"
 
 #include "dialogs/Dialogs.h"

@@ -1,3 +1,5 @@
+// Stores a window's size and place and gives them back at the next run.
+
 #include "desktop/WindowGeometry.h"
 
 #include <QEvent>

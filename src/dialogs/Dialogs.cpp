@@ -1,3 +1,5 @@
+// Qt's message boxes and file dialogs behind the Dialogs seam.
+
 #include "dialogs/Dialogs.h"
 
 #include <QFileDialog>

@@ -1,5 +1,9 @@
 #pragma once
 
+// The seam for questions to the user: message boxes, file dialogs and
+// picture loading, which the program answers with Qt's dialogs and the tests
+// from a script.
+
 #include <QImage>
 #include <QString>
 

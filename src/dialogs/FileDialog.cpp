@@ -1,3 +1,5 @@
+// One open/save dialog whose settings persist between uses.
+
 #include "dialogs/FileDialog.h"
 
 #include "dialogs/Dialogs.h"

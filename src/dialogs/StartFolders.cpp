@@ -1,3 +1,5 @@
+// The folders file dialogs start in, remembered from one run to the next.
+
 #include "dialogs/StartFolders.h"
 
 #include <QFileInfo>

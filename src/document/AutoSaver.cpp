@@ -1,3 +1,5 @@
+// Writes the roster to this copy's auto-save set between saves and offers one left by a crash.
+
 #include "document/AutoSaver.h"
 
 #include "dialogs/Dialogs.h"

@@ -1,3 +1,5 @@
+// Opens the Compare window from the Compare module, loaded on first use.
+
 #include "document/CompareLauncher.h"
 
 #include "dialogs/Dialogs.h"

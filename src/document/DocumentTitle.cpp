@@ -1,3 +1,5 @@
+// The window title that names the document's file and marks unsaved changes.
+
 #include "document/DocumentTitle.h"
 
 #include "document/RosterDocument.h"

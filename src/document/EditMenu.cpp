@@ -1,3 +1,5 @@
+// The Edit menu's Undo and Redo over the roster's history.
+
 #include "document/EditMenu.h"
 
 #include "document/RosterDocument.h"

@@ -1,14 +1,17 @@
+// The File menu's Open, Append, Save, Export as CSV and Close.
+
 #include "document/FileCommands.h"
 
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialog.h"
 #include "document/RosterDocument.h"
-#include "mainwindow/Form1.h"
+#include "document/RosterView.h"
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace {
 
@@ -19,18 +22,22 @@ const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
 
 } // namespace
 
-FileCommands::FileCommands(Form1 &window, RosterDocument &document, QAction *mnuClose, QAction *mnuAppend)
-    : QObject(&window)
-    , m_window(window)
+FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
+                           QAction *mnuClose, QAction *mnuAppend, QWidget *window)
+    : QObject(window)
     , m_document(document)
+    , m_view(view)
+    , m_dialogs(dialogs)
+    , m_fileDialog(fileDialog)
     , m_mnuClose(mnuClose)
     , m_mnuAppend(mnuAppend)
+    , m_window(window)
 {
 }
 
 QString FileCommands::chooseSaveSetToRead()
 {
-    FileDialog &dialog = m_window.CommonDialog1();
+    FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
     dialog.setFilter(SaveSetFilter);
@@ -57,11 +64,11 @@ bool FileCommands::read(const QString &path)
 {
     OpenResult result = openSaveSet(path);
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
-        m_window.dialogs().showMessage(&m_window, SaveSetFormat::wrongHeaderMessage());
+        m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return false;
     }
     if (const auto *error = std::get_if<FileError>(&result)) {
-        m_window.dialogs().showMessage(&m_window, SaveSetFormat::openErrorMessage(*error));
+        m_dialogs.showMessage(m_window, SaveSetFormat::openErrorMessage(*error));
         return false;
     }
 
@@ -70,7 +77,7 @@ bool FileCommands::read(const QString &path)
     m_document.opened(path);
     emit opened(path);
     if (loaded.detailsProblem)
-        m_window.dialogs().showMessage(&m_window, *loaded.detailsProblem);
+        m_dialogs.showMessage(m_window, *loaded.detailsProblem);
     return true;
 }
 
@@ -83,21 +90,11 @@ void FileCommands::restore(LoadedSaveSet restored)
 void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
 {
     m_document.edit(stepName, [&](Roster &roster) {
-        m_window.endChangeMode();
-        m_window.CloseRoster();
+        m_view.closeRoster();
         for (CharacterRecord &character : loaded.characters)
             roster.append(std::move(character));
     });
-    m_window.UpdateList();
-    // The list shows its first row selected: the window shows that
-    // character, not one of the roster just closed.
-    if (m_document.roster().isEmpty()) {
-        m_window.setCurrentIndex(0);
-        m_window.ShowSubplots();
-    } else {
-        m_window.selectRow(1);
-    }
-    m_window.setFileIsOpen(true);
+    m_view.showReadRoster();
     m_mnuClose->setEnabled(true);
     m_mnuAppend->setEnabled(true);
 }
@@ -110,31 +107,29 @@ void FileCommands::Append()
 
     AppendResult result = readForAppend(path, m_document.roster().RosterCount());
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
-        m_window.dialogs().showMessage(&m_window, SaveSetFormat::wrongHeaderMessage());
+        m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return;
     }
     if (const auto *error = std::get_if<FileError>(&result)) {
-        m_window.dialogs().showMessage(&m_window, error->description);
+        m_dialogs.showMessage(m_window, error->description);
         return;
     }
 
     LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
-    m_window.endChangeMode();
-    m_window.ClearList();
+    m_view.beginAppend();
     m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
         for (CharacterRecord &character : appended.characters)
             roster.append(std::move(character));
     });
-    m_window.UpdateList();
-    m_window.highlightSelectedRow();
+    m_view.endAppend();
     if (appended.detailsProblem)
-        m_window.dialogs().showMessage(&m_window, *appended.detailsProblem);
+        m_dialogs.showMessage(m_window, *appended.detailsProblem);
 }
 
 bool FileCommands::Save()
 {
-    m_window.storeBio();
-    FileDialog &dialog = m_window.CommonDialog1();
+    m_view.storeEdits();
+    FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
     dialog.setFilter(SaveSetFilter);
@@ -144,7 +139,7 @@ bool FileCommands::Save()
     if (path.isEmpty())
         return false;
     if (const std::optional<FileError> error = SaveTheFile(m_document.roster(), path)) {
-        m_window.dialogs().showMessage(&m_window, SaveSetFormat::saveErrorMessage(*error));
+        m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
         return false;
     }
     m_document.saved(path);
@@ -154,8 +149,8 @@ bool FileCommands::Save()
 
 void FileCommands::ExportCsv()
 {
-    m_window.storeBio();
-    FileDialog &dialog = m_window.CommonDialog1();
+    m_view.storeEdits();
+    FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(CsvExtension);
     dialog.setFilter(CsvFilter);
@@ -165,17 +160,14 @@ void FileCommands::ExportCsv()
     if (path.isEmpty())
         return;
     if (const std::optional<FileError> error = RosterCsv::exportRoster(m_document.roster(), path))
-        m_window.dialogs().showMessage(&m_window, RosterCsv::exportErrorMessage(path, *error));
+        m_dialogs.showMessage(m_window, RosterCsv::exportErrorMessage(path, *error));
 }
 
 void FileCommands::Close()
 {
     if (!mayDropChanges())
         return;
-    m_document.edit(QStringLiteral("Close"), [this](Roster &) {
-        m_window.endChangeMode();
-        m_window.CloseRoster();
-    });
+    m_document.edit(QStringLiteral("Close"), [this](Roster &) { m_view.closeRoster(); });
     m_document.closed();
     m_mnuClose->setEnabled(false);
     m_mnuAppend->setEnabled(false);
@@ -183,8 +175,8 @@ void FileCommands::Close()
 
 bool FileCommands::mayDropChanges()
 {
-    // The Bio box may hold an edit not yet stored.
-    m_window.storeBio();
+    // The window may hold an edit not yet stored.
+    m_view.storeEdits();
     return !m_document.hasUnsavedChanges() || askToSave();
 }
 
@@ -196,7 +188,7 @@ bool FileCommands::mayQuit()
 // A save that was cancelled or failed keeps what was not saved.
 bool FileCommands::askToSave()
 {
-    const MessageAnswer answer = m_window.dialogs().showMessage(
-        &m_window, QStringLiteral("Do you want to save?"), MessageButtons::YesNoCancel, QStringLiteral("Save"));
+    const MessageAnswer answer = m_dialogs.showMessage(
+        m_window, QStringLiteral("Do you want to save?"), MessageButtons::YesNoCancel, QStringLiteral("Save"));
     return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && Save());
 }

@@ -5,20 +5,26 @@
 #include <QObject>
 #include <QString>
 
-class Form1;
+class Dialogs;
+class FileDialog;
 class QAction;
+class QWidget;
 class RosterDocument;
+class RosterView;
 
-// The File menu's commands: moving the roster between the main window and
-// save sets. Messages and dialogs go through the window's dialogs and its
-// shared file dialog; every change of the roster goes through the document.
+// The File menu's commands: moving the roster between the window and save
+// sets. Messages and dialogs go through the dialogs and the window's shared
+// file dialog; every change of the roster goes through the document, and
+// the window is reached only through what view offers.
 class FileCommands : public QObject
 {
     Q_OBJECT
 
 public:
     // mnuClose and mnuAppend are enabled by Open and disabled by Close.
-    FileCommands(Form1 &window, RosterDocument &document, QAction *mnuClose, QAction *mnuAppend);
+    // Messages show over window.
+    FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
+                 QAction *mnuClose, QAction *mnuAppend, QWidget *window);
 
     // Replaces the roster with a chosen save set, after offering to save
     // unsaved changes. A roster file that cannot be read whole leaves the
@@ -29,10 +35,10 @@ public:
     bool openPath(const QString &path);
     // Adds the characters of a chosen save set after the roster's own.
     void Append();
-    // Stores the Bio box, asks for a file name and writes the save set;
+    // Stores the window's edits, asks for a file name and writes the save set;
     // false when the user cancelled or the writing failed.
     bool Save();
-    // Stores the Bio box, asks for a file name and writes the roster there
+    // Stores the window's edits, asks for a file name and writes the roster there
     // for spreadsheets. The roster's own save set and its unsaved changes
     // stay as they are.
     void ExportCsv();
@@ -67,8 +73,11 @@ private:
     void load(LoadedSaveSet &loaded, const QString &stepName);
     bool askToSave();
 
-    Form1 &m_window;
     RosterDocument &m_document;
+    RosterView &m_view;
+    Dialogs &m_dialogs;
+    FileDialog &m_fileDialog;
     QAction *m_mnuClose;
     QAction *m_mnuAppend;
+    QWidget *m_window;
 };

@@ -1,3 +1,5 @@
+// File > Print... and Export as PDF..., through the Print module.
+
 #include "document/PrintCommands.h"
 
 #include "dialogs/Dialogs.h"

@@ -1,3 +1,5 @@
+// The roster as a document: its history of steps and its saved state.
+
 #include "document/RosterDocument.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// Keeps what was typed when the desktop session ends.
+
 #include "document/SessionEndGuard.h"
 
 #include "document/AutoSaver.h"

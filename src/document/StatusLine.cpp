@@ -1,3 +1,5 @@
+// The status bar: the open file, the count of characters, the last auto-save, news.
+
 #include "document/StatusLine.h"
 
 #include "document/AutoSaver.h"

@@ -1,3 +1,5 @@
+// Enter and Escape on the main window's forms.
+
 #include "mainwindow/EntryKeys.h"
 
 #include <QLineEdit>

@@ -1,50 +1,43 @@
+// The main window: it creates and wires its parts and the commands, and handles its controls'
+// events.
+
 #include "mainwindow/Form1.h"
 
-#include "model/Conversions.h"
-#include "model/Roster.h"
-#include "document/AutoSaver.h"
-#include "document/CompareLauncher.h"
-#include "dialogs/Dialogs.h"
-#include "widgets/DisplayText.h"
-#include "document/DocumentTitle.h"
-#include "document/EditMenu.h"
-#include "mainwindow/EntryKeys.h"
-#include "document/FileCommands.h"
-#include "dialogs/FileDialog.h"
 #include "desktop/FileDrops.h"
-#include "windows/Form2.h"
-#include "windows/Form3.h"
-#include "windows/Form4.h"
-#include "widgets/ListView.h"
-#include "document/PrintCommands.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/RecentFilesMenu.h"
+#include "desktop/WindowGeometry.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FileDialog.h"
+#include "document/AutoSaver.h"
+#include "document/DocumentTitle.h"
+#include "document/EditMenu.h"
+#include "document/FileCommands.h"
+#include "document/PrintCommands.h"
 #include "document/RosterDocument.h"
 #include "document/SessionEndGuard.h"
 #include "document/StatusLine.h"
+#include "mainwindow/EntryKeys.h"
+#include "mainwindow/OtherWindows.h"
 #include "mainwindow/SubplotsTab.h"
+#include "mainwindow/UndoView.h"
+#include "model/Roster.h"
+#include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
 #include "widgets/Twips.h"
-#include "desktop/WindowGeometry.h"
-#include "windows/frmAbout.h"
+
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
-#include <QFileInfo>
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QTimer>
-
-#include <any>
-#include <array>
 
 namespace {
 
 const QString AddCaption = QStringLiteral("Add");
 const QString ChangeCaption = QStringLiteral("Change");
 const QString EntryTabCaption = QStringLiteral("Character Entry");
-const QString SortMark = QStringLiteral(" ^");
 
 // The entry form adds characters only while the roster holds fewer.
 constexpr int EntryFormLimit = 50;
@@ -61,72 +54,6 @@ const QString MusicFilter =
 // works with LF.
 const QString StoredLineEnd = QStringLiteral("\r\n");
 
-struct SortColumn
-{
-    QStringView key;
-    SortKey sort;
-};
-
-constexpr std::array<SortColumn, 6> SortColumns{{
-    {u"Name", SortKey::Name},
-    {u"PSY", SortKey::Psyche},
-    {u"STRE", SortKey::Strength},
-    {u"ENDU", SortKey::Endurance},
-    {u"WAR", SortKey::Warfare},
-    {u"LUC", SortKey::Luck},
-}};
-
-std::vector<ListView::Column> rosterColumns()
-{
-    return {
-        {QStringLiteral("Rank"), QStringLiteral("Rank"), 600},
-        {QStringLiteral("Name"), QStringLiteral("Name"), 1440},
-        {QStringLiteral("PSY"), QStringLiteral("PSY"), 750},
-        {QStringLiteral("STRE"), QStringLiteral("STR"), 750},
-        {QStringLiteral("ENDU"), QStringLiteral("END"), 750},
-        {QStringLiteral("WAR"), QStringLiteral("WAR"), 750},
-        {QStringLiteral("LUC"), QStringLiteral("LUCK"), 600},
-    };
-}
-
-// Widens each column of the list to show its caption with the sort mark;
-// the Name column gives back what the others then take beyond the list's
-// narrowest width, the one it has at the window's design size.
-void fitColumnsToMarkedCaptions(QTreeWidget *list)
-{
-    QHeaderView *header = list->header();
-    QTreeWidgetItem *captions = list->headerItem();
-    const int nameColumn = 1;
-    int total = 0;
-    for (int column = 0; column < header->count(); ++column) {
-        const QString caption = captions->text(column);
-        captions->setText(column, caption + SortMark);
-        const int needed = header->sectionSizeHint(column);
-        captions->setText(column, caption);
-        list->setColumnWidth(column, qMax(needed, list->columnWidth(column)));
-        total += list->columnWidth(column);
-    }
-    const int room = list->minimumWidth() - 2 * list->frameWidth()
-                     - list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
-    if (total > room)
-        list->setColumnWidth(nameColumn, list->columnWidth(nameColumn) - (total - room));
-}
-
-void showInFront(QWidget *window)
-{
-    window->show();
-    window->raise();
-    window->activateWindow();
-}
-
-// The read-only boxes of the data frame have the face colour of buttons.
-void showAsReadOnly(QLineEdit *box)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, palette.color(QPalette::Button));
-    box->setPalette(palette);
-}
-
 } // namespace
 
 Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
@@ -140,34 +67,27 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowIcon(programIcon());
-    for (QLineEdit *box : mainEntryBoxes() + powerEntryBoxes())
-        m_typingLimits.insert(box, box->maxLength());
-    m_files = new FileCommands(*this, *m_document, ui->mnuClose, ui->mnuAppend);
+    m_entry = std::make_unique<EntryForm>(*ui, dialogs, this);
+    m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, ui->mnuClose, ui->mnuAppend, this);
     new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
     new EditMenu(*m_document, menuBar(), ui->mnuMusic);
-    m_document->setViewKeeper([this] { return std::any(viewState()); },
-                              [this](const std::any &view) {
-                                  if (const auto *state = std::any_cast<ViewState>(&view))
-                                      restoreView(*state);
-                              });
     new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
-    m_rankList = new ListView(ui->lstRank, rosterColumns());
-    fitColumnsToMarkedCaptions(ui->lstRank);
+    m_list = new RosterList(*m_document, ui->lstRank, this);
+    new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
+                 [this](int slot) { showUndoneSelection(slot); }, this);
     m_subplots = new SubplotsTab(*m_document, dialogs,
                                  {ui->SubplotName, ui->Subplottext, ui->Command3,
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
-    new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
+    new EntryKeys({ui->tabCharacterEntry, m_entry->mainBoxes() + m_entry->powerBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
-    for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
-                           ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
-        showAsReadOnly(box);
+    m_frame = std::make_unique<DataFrame>(*ui);
 
     // The client area is never smaller than its design; the roster list takes
     // whatever room the window has beyond it. Hidden by "Hide", the list keeps
@@ -188,9 +108,13 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->btnClear, &QPushButton::clicked, this, &Form1::onClearClicked);
     connect(ui->btnDelete, &QPushButton::clicked, this, &Form1::onDeleteClicked);
     connect(ui->Command5, &QPushButton::clicked, this, &Form1::onHideClicked);
-    connect(m_rankList, &ListView::itemClick, this, &Form1::onRowClicked);
-    connect(m_rankList, &ListView::columnClick, this, &Form1::onColumnClicked);
-    connect(ui->Command1, &QPushButton::clicked, this, &Form1::onShowRankingsClicked);
+    connect(m_list, &RosterList::rowClicked, this, &Form1::onRowClicked);
+    connect(m_list, &RosterList::columnClicked, this, &Form1::onColumnClicked);
+    m_windows = new OtherWindows(*m_document, dialogs, [this] { return m_currentIndex; },
+                                 [this] { return SortedBy(); }, this);
+    connect(m_windows, &OtherWindows::pictureChosen, this, &Form1::setImageFileCaption);
+    connect(m_windows, &OtherWindows::rosterReordered, this, &Form1::rosterReordered);
+    connect(ui->Command1, &QPushButton::clicked, m_windows, &OtherWindows::showRankings);
 
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
@@ -202,12 +126,12 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->MediaPlayer1, &MediaPlayer::playbackUnavailable, this,
             [this](const QString &reason) { m_dialogs.showMessage(this, reason); });
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
-    connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
-    connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
-    connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
+    connect(ui->mnuAbout, &QAction::triggered, m_windows, &OtherWindows::showAbout);
+    connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
+    connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
     new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
-    auto *drops = new FileDrops(*this, ui->tabDetails);
+    auto *drops = new FileDrops(*m_files, dialogs, [this] { return hasSelectedCharacter(); }, this, ui->tabDetails);
     connect(drops, &FileDrops::pictureDropped, this, &Form1::setImageFileCaption);
 
     // The Bio box stores on losing the focus and answers clicks; the
@@ -227,8 +151,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     ui->mnuAppend->setEnabled(false);
     ui->Command3->setEnabled(false);
     ui->MediaPlayer1->setAutoStart(true);
-    ClearEntryFields();
-    UpdateList();
+    m_entry->ClearEntryFields();
+    m_list->UpdateList();
     m_timer1->start();
 }
 
@@ -239,155 +163,10 @@ bool Form1::hasSelectedCharacter() const
     return m_roster.isUsedSlot(m_currentIndex);
 }
 
-void Form1::ClearList()
-{
-    Q_ASSERT(m_rankList->count() == m_roster.RosterCount());
-    for (int row = m_roster.RosterCount(); row >= 1; --row)
-        m_rankList->removeItem(row);
-}
-
-void Form1::UpdateList()
-{
-    Q_ASSERT(m_rankList->count() == 0);
-    std::vector<ListView::Row> rows;
-    rows.reserve(std::size_t(m_roster.RosterCount()));
-    for (int slot = 0; slot < m_roster.RosterCount(); ++slot)
-        rows.push_back(rosterRow(slot));
-    m_rankList->appendRows(rows);
-}
-
-void Form1::addRosterRow(int slot)
-{
-    m_rankList->appendRows({rosterRow(slot)});
-}
-
-ListView::Row Form1::rosterRow(int slot) const
-{
-    const CharacterRecord &character = m_roster.at(slot);
-    return {QString::number(slot + 1),
-            {{character.Name, QString()},
-             {character.Psyche.text(), QStringLiteral("PSY")},
-             {character.Strength.text(), QStringLiteral("STRE")},
-             {character.Endurance.text(), QStringLiteral("ENDU")},
-             {character.Warfare.text(), QStringLiteral("WAR")},
-             {Conversions::integerToText(character.Luck), QStringLiteral("LUC")}}};
-}
-
-void Form1::MarkSortColumn(const QString &key)
-{
-    setSortMark(key);
-}
-
-// Moves the sort mark to the column of key; an empty key leaves none.
-void Form1::setSortMark(const QString &key)
-{
-    if (!m_lastSortKey.isEmpty()) {
-        QString caption = m_rankList->columnCaption(m_lastSortKey);
-        m_rankList->setColumnCaption(m_lastSortKey, caption.remove(SortMark));
-    }
-    if (!key.isEmpty())
-        m_rankList->setColumnCaption(key, m_rankList->columnCaption(key) + SortMark);
-    m_lastSortKey = key;
-}
-
-Form1::ViewState Form1::viewState() const
-{
-    return {m_currentIndex, m_sortedBy, m_lastSortKey};
-}
-
-// After undo or redo every view is rebuilt from the roster put back, with
-// the selection and the sort mark it had then.
-void Form1::restoreView(const ViewState &view)
-{
-    endChangeMode();
-    m_rankList->clearItems();
-    UpdateList();
-    setSortMark(view.sortMark);
-    m_sortedBy = view.sortedBy;
-    if (!m_roster.isUsedSlot(view.currentIndex)) {
-        showNoSelection();
-        m_currentIndex = view.currentIndex;
-        return;
-    }
-    m_currentIndex = view.currentIndex;
-    highlightSelectedRow();
-    ShowCharacterData();
-    ShowSubplots();
-    const CharacterRecord &character = m_roster.at(m_currentIndex);
-    ui->lblImageFile->setText(character.ImageFile);
-    nameEntryTab(character.Name);
-    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
-    ui->btnEdit->setEnabled(true);
-    ui->btnDelete->setEnabled(true);
-    m_subplots->enableAdd();
-}
-
 void Form1::ShowCharacterData()
 {
-    const CharacterRecord &character = m_roster.at(m_currentIndex);
-    ui->dtaPsyche->setText(DisplayText::shortened(character.Psyche.text()));
-    ui->dtaStrength->setText(DisplayText::shortened(character.Strength.text()));
-    ui->dtaEndurance->setText(DisplayText::shortened(character.Endurance.text()));
-    ui->dtaWarfare->setText(DisplayText::shortened(character.Warfare.text()));
-    ui->dtaPointsInReserve->setText(Conversions::integerToText(character.PointsInReserve));
-    ui->dtaMoonStones->setText(Conversions::integerToText(character.MoonStones));
+    m_frame->show(m_roster.at(m_currentIndex));
     showBioOf(m_currentIndex);
-    const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
-                                       character.ShapeShift, character.PowerWords,
-                                       character.Sorcery,    character.Conjuration};
-    const std::array<QLineEdit *, 7> boxes{ui->dtaPattern,    ui->dtaLogrus,  ui->dtaTrump,
-                                           ui->dtaShapeShift, ui->dtaPowerWords,
-                                           ui->dtaSorcery,    ui->dtaConjuration};
-    for (std::size_t i = 0; i < boxes.size(); ++i)
-        boxes[i]->setText(Conversions::integerToText(powers[i]));
-}
-
-// A loaded save set may hold longer texts than the form lets the user
-// type (a 60-character name, a Luck of -32768); the box widens its limit so
-// that a Change writes the value back whole instead of cut short. Change
-// keeps the name, which its locked box only shows: a very long one shortened.
-void Form1::loadEntryBox(QLineEdit *box, const QString &text)
-{
-    const QString shown = box == ui->txtName ? DisplayText::shortened(text) : text;
-    box->setMaxLength(std::max(m_typingLimits.value(box), int(shown.size())));
-    box->setText(shown);
-}
-
-void Form1::ClearEntryFields()
-{
-    for (auto limit = m_typingLimits.cbegin(); limit != m_typingLimits.cend(); ++limit)
-        limit.key()->setMaxLength(limit.value());
-    for (QLineEdit *box : {ui->txtName, ui->txtPsyche, ui->txtStrength, ui->txtEndurance,
-                           ui->txtWarfare, ui->txtLuck})
-        box->clear();
-    ui->txtMoonStones->setText(QStringLiteral("0"));
-    ui->txtPointsInReserve->setText(QStringLiteral("0"));
-    for (QLineEdit *box : powerEntryBoxes())
-        box->setText(QStringLiteral("0"));
-}
-
-void Form1::LockEntryFields()
-{
-    for (QLineEdit *box : mainEntryBoxes())
-        box->setEnabled(false);
-}
-
-void Form1::UnlockEntryFields()
-{
-    for (QLineEdit *box : mainEntryBoxes())
-        box->setEnabled(true);
-}
-
-QList<QLineEdit *> Form1::mainEntryBoxes() const
-{
-    return {ui->txtName,    ui->txtPsyche, ui->txtStrength,   ui->txtEndurance,
-            ui->txtWarfare, ui->txtLuck,   ui->txtMoonStones, ui->txtPointsInReserve};
-}
-
-QList<QLineEdit *> Form1::powerEntryBoxes() const
-{
-    return {ui->txtPattern,    ui->txtLogrus,  ui->txtTrump,      ui->txtShapeShift,
-            ui->txtPowerWords, ui->txtSorcery, ui->txtConjuration};
 }
 
 void Form1::ShowSubplots()
@@ -402,7 +181,7 @@ void Form1::ClearSubplotList()
 
 void Form1::RemoveCharacter(int index)
 {
-    m_rankList->removeItem(index + 1);
+    m_list->removeRow(index);
     m_document->edit(QStringLiteral("Delete %1").arg(m_roster.at(index).Name),
                      [index](Roster &roster) { roster.RemoveCharacter(index); });
 }
@@ -414,11 +193,6 @@ void Form1::CloseRoster()
     showBioOf(-1);
     ClearSubplotList();
     m_fileIsOpen = false;
-}
-
-void Form1::selectRow(int position)
-{
-    onRowClicked(position);
 }
 
 bool Form1::isInChangeMode() const
@@ -459,17 +233,14 @@ void Form1::storeBio()
 
 void Form1::highlightSelectedRow()
 {
-    if (hasSelectedCharacter())
-        m_rankList->selectRow(m_currentIndex + 1);
-    else
-        m_rankList->clearSelection();
+    m_list->highlight(m_currentIndex);
 }
 
 void Form1::rosterReordered()
 {
     endChangeMode();
-    ClearList();
-    UpdateList();
+    m_list->ClearList();
+    m_list->UpdateList();
     showRebuiltSelection();
     ShowSubplots();
 }
@@ -480,9 +251,9 @@ void Form1::rosterReordered()
 // shown. The music waits for a click on the row.
 void Form1::showRebuiltSelection()
 {
-    if (m_rankList->count() == 0)
+    if (m_list->count() == 0)
         return;
-    m_currentIndex = m_rankList->selectedIndex() - 1;
+    m_currentIndex = m_list->selectedSlot();
     ShowCharacterData();
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
@@ -512,91 +283,26 @@ void Form1::showSelectedBio()
 
 void Form1::onAddNewClicked()
 {
-    UnlockEntryFields();
+    m_entry->UnlockEntryFields();
     showBioOf(-1);
     m_currentIndex = -1;
     ShowSubplots();
     ui->txtName->setFocus();
 }
 
-bool Form1::requiredFieldsFilled()
-{
-    const std::array<std::pair<QLineEdit *, QString>, 6> required{{
-        {ui->txtName, QStringLiteral("Please enter a Name")},
-        {ui->txtPsyche, QStringLiteral("Please enter a number for psyche")},
-        {ui->txtStrength, QStringLiteral("Please enter a number for Strength")},
-        {ui->txtEndurance, QStringLiteral("Please enter a number for Endurance")},
-        {ui->txtWarfare, QStringLiteral("Please enter a number for Warfare")},
-        {ui->txtLuck, QStringLiteral("Please enter a number for Luck")},
-    }};
-    for (const auto &[box, message] : required) {
-        if (box->text().isEmpty()) {
-            m_dialogs.showMessage(this, message);
-            return false;
-        }
-    }
-    return true;
-}
-
-std::optional<Form1::WholeNumbers> Form1::readWholeNumbers()
-{
-    const std::array<std::pair<QLineEdit *, QString>, 3> boxes{{
-        {ui->txtLuck, QStringLiteral("Luck")},
-        {ui->txtMoonStones, QStringLiteral("Moon Stones")},
-        {ui->txtPointsInReserve, QStringLiteral("Points in reserve")},
-    }};
-    std::array<qint16, 3> values{};
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const auto &[box, name] = boxes[i];
-        const std::optional<qint16> value = Conversions::wholeTextInteger(box->text());
-        if (!value) {
-            m_dialogs.showMessage(
-                this, QStringLiteral("Please enter a whole number from -32768 to 32767 for %1").arg(name));
-            box->setFocus();
-            return std::nullopt;
-        }
-        values[i] = *value;
-    }
-    return WholeNumbers{values[0], values[1], values[2]};
-}
-
 void Form1::onAddClicked()
 {
-    if (!requiredFieldsFilled())
-        return;
-    const std::optional<WholeNumbers> numbers = readWholeNumbers();
+    const std::optional<EntryForm::WholeNumbers> numbers = m_entry->read();
     if (!numbers)
         return;
     if (isInChangeMode())
         changeCharacter(*numbers);
     else
         addCharacter(*numbers);
-    ClearEntryFields();
+    m_entry->ClearEntryFields();
 }
 
-void Form1::writeEntryFields(CharacterRecord &character, const WholeNumbers &numbers) const
-{
-    // The locked name box of change mode may show the name shortened; the
-    // character keeps the one it has.
-    if (ui->txtName->isEnabled() || !isInChangeMode())
-        character.Name = ui->txtName->text();
-    character.Psyche = Attribute(ui->txtPsyche->text());
-    character.Strength = Attribute(ui->txtStrength->text());
-    character.Endurance = Attribute(ui->txtEndurance->text());
-    character.Warfare = Attribute(ui->txtWarfare->text());
-    character.Luck = numbers.luck;
-    character.MoonStones = numbers.moonStones;
-    character.PointsInReserve = numbers.pointsInReserve;
-    character.Pattern = Conversions::ToInteger(ui->txtPattern->text());
-    character.Logrus = Conversions::ToInteger(ui->txtLogrus->text());
-    character.Trump = Conversions::ToInteger(ui->txtTrump->text());
-    character.ShapeShift = Conversions::ToInteger(ui->txtShapeShift->text());
-    character.PowerWords = Conversions::ToInteger(ui->txtPowerWords->text());
-    character.Sorcery = Conversions::ToInteger(ui->txtSorcery->text());
-    character.Conjuration = Conversions::ToInteger(ui->txtConjuration->text());
-}
-
-void Form1::addCharacter(const WholeNumbers &numbers)
+void Form1::addCharacter(const EntryForm::WholeNumbers &numbers)
 {
     if (m_roster.RosterCount() >= EntryFormLimit) {
         m_dialogs.showMessage(
@@ -604,7 +310,7 @@ void Form1::addCharacter(const WholeNumbers &numbers)
         return;
     }
     CharacterRecord character;
-    writeEntryFields(character, numbers);
+    m_entry->write(character, numbers, false);
     // The box holds the new character's bio only while it shows no stored
     // one (after "Add new Character"); another character's bio stays theirs.
     if (m_bioSlot < 0)
@@ -612,21 +318,21 @@ void Form1::addCharacter(const WholeNumbers &numbers)
     const QString step = QStringLiteral("Add %1").arg(character.Name);
     int slot = -1;
     m_document->edit(step, [&](Roster &roster) { slot = roster.append(std::move(character)); });
-    addRosterRow(slot);
+    m_list->addRow(slot);
     showBioOf(-1);
-    LockEntryFields();
+    m_entry->LockEntryFields();
     m_currentIndex = -2;
     ShowSubplots();
 }
 
 // Change mode ends on every change of the selection, so the selected
 // character is the one Edit loaded.
-void Form1::changeCharacter(const WholeNumbers &numbers)
+void Form1::changeCharacter(const EntryForm::WholeNumbers &numbers)
 {
     const bool selected = hasSelectedCharacter();
     if (selected) {
         CharacterRecord character = m_roster.at(m_currentIndex);
-        writeEntryFields(character, numbers);
+        m_entry->write(character, numbers, true);
         const int slot = m_currentIndex;
         m_document->edit(QStringLiteral("Change %1").arg(character.Name),
                          [&](Roster &roster) { roster.replace(slot, std::move(character)); });
@@ -634,8 +340,8 @@ void Form1::changeCharacter(const WholeNumbers &numbers)
     ui->btnAdd->setText(AddCaption);
     if (selected)
         ShowCharacterData();
-    ClearList();
-    UpdateList();
+    m_list->ClearList();
+    m_list->UpdateList();
     highlightSelectedRow();
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
@@ -647,23 +353,9 @@ void Form1::onEditClicked()
 {
     if (!hasSelectedCharacter())
         return;
-    const CharacterRecord &character = m_roster.at(m_currentIndex);
-    loadEntryBox(ui->txtName, character.Name);
-    loadEntryBox(ui->txtPsyche, character.Psyche.text());
-    loadEntryBox(ui->txtStrength, character.Strength.text());
-    loadEntryBox(ui->txtEndurance, character.Endurance.text());
-    loadEntryBox(ui->txtWarfare, character.Warfare.text());
-    loadEntryBox(ui->txtLuck, Conversions::integerToText(character.Luck));
-    loadEntryBox(ui->txtMoonStones, Conversions::integerToText(character.MoonStones));
-    loadEntryBox(ui->txtPointsInReserve, Conversions::integerToText(character.PointsInReserve));
-    const std::array<qint16, 7> powers{character.Pattern,    character.Logrus,  character.Trump,
-                                       character.ShapeShift, character.PowerWords,
-                                       character.Sorcery,    character.Conjuration};
-    const QList<QLineEdit *> boxes = powerEntryBoxes();
-    for (std::size_t i = 0; i < powers.size(); ++i)
-        loadEntryBox(boxes[qsizetype(i)], Conversions::integerToText(powers[i]));
+    m_entry->load(m_roster.at(m_currentIndex));
     ui->btnAdd->setText(ChangeCaption);
-    UnlockEntryFields();
+    m_entry->UnlockEntryFields();
     ui->txtName->setEnabled(false);
     ui->btnClear->hide();
     ui->btnCancel->show();
@@ -672,7 +364,7 @@ void Form1::onEditClicked()
 
 void Form1::onCancelChangeClicked()
 {
-    ClearEntryFields();
+    m_entry->ClearEntryFields();
     ui->btnAdd->setText(AddCaption);
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
@@ -681,7 +373,7 @@ void Form1::onCancelChangeClicked()
 
 void Form1::onClearClicked()
 {
-    ClearEntryFields();
+    m_entry->ClearEntryFields();
     if (ui->txtName->isEnabled())
         ui->txtName->setFocus();
 }
@@ -696,18 +388,73 @@ void Form1::onDeleteClicked()
     ui->btnDelete->setEnabled(false);
 }
 
+void Form1::storeEdits()
+{
+    storeBio();
+}
+
+void Form1::closeRoster()
+{
+    endChangeMode();
+    CloseRoster();
+}
+
+// The list shows its first row selected: the window shows that character,
+// not one of the roster just closed.
+void Form1::showReadRoster()
+{
+    m_list->UpdateList();
+    if (m_roster.isEmpty()) {
+        m_currentIndex = 0;
+        ShowSubplots();
+    } else {
+        onRowClicked(1);
+    }
+    m_fileIsOpen = true;
+}
+
+void Form1::beginAppend()
+{
+    endChangeMode();
+    m_list->ClearList();
+}
+
+void Form1::endAppend()
+{
+    m_list->UpdateList();
+    highlightSelectedRow();
+}
+
+// Every view but the list is rebuilt from the roster put back, with the
+// selection it had then.
+void Form1::showUndoneSelection(int slot)
+{
+    endChangeMode();
+    if (!m_roster.isUsedSlot(slot)) {
+        showNoSelection();
+        m_currentIndex = slot;
+        return;
+    }
+    m_currentIndex = slot;
+    highlightSelectedRow();
+    ShowCharacterData();
+    ShowSubplots();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->lblImageFile->setText(character.ImageFile);
+    nameEntryTab(character.Name);
+    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
+    ui->btnEdit->setEnabled(true);
+    ui->btnDelete->setEnabled(true);
+    m_subplots->enableAdd();
+}
+
 // The slot of a deleted character holds the next one now, which the user
 // never picked: nothing stays selected, and nothing on screen names either
 // of them, so Edit cannot change a character other than the one shown.
 void Form1::showNoSelection()
 {
     m_currentIndex = -1;
-    for (QLabel *label : {ui->dtaPsyche, ui->dtaStrength, ui->dtaEndurance, ui->dtaWarfare,
-                          ui->dtaPointsInReserve, ui->dtaMoonStones})
-        label->clear();
-    for (QLineEdit *box : {ui->dtaPattern, ui->dtaLogrus, ui->dtaTrump, ui->dtaShapeShift,
-                           ui->dtaPowerWords, ui->dtaSorcery, ui->dtaConjuration})
-        box->clear();
+    m_frame->clear();
     showSelectedBio();
     ui->lblImageFile->clear();
     showThumbnail(QPixmap());
@@ -728,12 +475,12 @@ void Form1::onRowClicked(int position)
 {
     endChangeMode();
     m_currentIndex = position - 1;
-    LockEntryFields();
+    m_entry->LockEntryFields();
     ShowCharacterData();
     ShowSubplots();
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
-    nameEntryTab(m_rankList->subItemText(position, 1));
+    nameEntryTab(m_list->nameAt(position));
     if (loadPictureAndMusic(character)) {
         ui->btnEdit->setEnabled(true);
         ui->btnDelete->setEnabled(true);
@@ -756,17 +503,10 @@ bool Form1::loadPictureAndMusic(const CharacterRecord &character)
 void Form1::onColumnClicked(const QString &key)
 {
     endChangeMode();
-    for (const SortColumn &column : SortColumns) {
-        if (column.key == key) {
-            m_document->edit(QStringLiteral("Sort by %1").arg(m_rankList->columnCaption(key).remove(SortMark)),
-                             [&column](Roster &roster) { sortRoster(roster, column.sort); });
-            m_sortedBy = column.sort;
-            break;
-        }
-    }
-    ClearList();
-    UpdateList();
-    MarkSortColumn(key);
+    m_list->sortBy(key);
+    m_list->ClearList();
+    m_list->UpdateList();
+    m_list->MarkSortColumn(key);
     showRebuiltSelection();
     ShowSubplots();
 }
@@ -799,19 +539,7 @@ void Form1::onAddPictureClicked()
         m_dialogs.showMessage(this, QStringLiteral("Please selected an Amberite to associate with the picture."));
         return;
     }
-    if (!m_addPicture) {
-        m_addPicture = new Form2(m_dialogs, this);
-        connect(m_addPicture, &Form2::pictureChosen, this, &Form1::setImageFileCaption);
-    }
-    showInFront(m_addPicture);
-}
-
-// The viewer keeps the picture it was opened with until it is closed.
-void Form1::onThumbnailClicked()
-{
-    if (!m_viewer)
-        m_viewer = new Form3(ui->Thumbnail->pixmap(), this);
-    showInFront(m_viewer);
+    m_windows->showAddPicture();
 }
 
 // With no character to take it, the dialog is not shown at all.
@@ -832,30 +560,6 @@ void Form1::onAddMusicClicked()
                      [slot, &music](Roster &roster) { roster.at(slot).MusicFile = music; });
 }
 
-void Form1::onShowRankingsClicked()
-{
-    if (!m_rankings) {
-        m_rankings = new Form4(*m_document, [this] { return SortedBy(); }, m_dialogs, this);
-        connect(m_rankings, &Form4::rosterReordered, this, &Form1::rosterReordered);
-    }
-    showInFront(m_rankings);
-}
-
-void Form1::onCompareClicked()
-{
-    if (!m_compare)
-        m_compare = createCompareWindow(*m_document, m_dialogs, m_currentIndex, this);
-    if (m_compare)
-        showInFront(m_compare);
-}
-
-void Form1::onAboutClicked()
-{
-    if (!m_about)
-        m_about = new frmAbout(this);
-    showInFront(m_about);
-}
-
 void Form1::restoreAfterCrash()
 {
     if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
@@ -870,11 +574,7 @@ void Form1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    for (QWidget *window :
-         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare}) {
-        if (window)
-            window->close();
-    }
+    m_windows->closeAll();
     event->accept();
 }
 
@@ -887,7 +587,7 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
     } else if (watched == ui->Thumbnail && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() == Qt::LeftButton && ui->Thumbnail->rect().contains(mouse->position().toPoint()))
-            onThumbnailClicked();
+            m_windows->showViewer(ui->Thumbnail->pixmap());
     }
     return QMainWindow::eventFilter(watched, event);
 }

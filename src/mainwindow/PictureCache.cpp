@@ -1,3 +1,5 @@
+// Pictures already read, kept for showing again.
+
 #include "mainwindow/PictureCache.h"
 
 #include "dialogs/Dialogs.h"

@@ -1,3 +1,5 @@
+// The Subplots tab of the main window.
+
 #include "mainwindow/SubplotsTab.h"
 
 #include "dialogs/Dialogs.h"

@@ -1,3 +1,6 @@
+// Finds and loads the feature modules beside the program, in its lib folder or where
+// KESTRIN_MODULE_PATH points.
+
 #include "modules/ModuleLoader.h"
 
 #include <QCoreApplication>

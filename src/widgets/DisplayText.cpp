@@ -1,3 +1,5 @@
+// Shortens, for display only, texts too long for Qt to lay out quickly.
+
 #include "widgets/DisplayText.h"
 
 namespace DisplayText {

@@ -1,3 +1,5 @@
+// A one-line label that elides its text to the width it has.
+
 #include "widgets/ElidedLabel.h"
 
 #include <QResizeEvent>

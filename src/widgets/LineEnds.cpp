@@ -1,3 +1,5 @@
+// Converts texts between the CR LF line ends they are kept with and the LF the boxes show.
+
 #include "widgets/LineEnds.h"
 
 namespace LineEnds {

@@ -1,3 +1,5 @@
+// The list operations the windows use, over a QTreeWidget.
+
 #include "widgets/ListView.h"
 
 #include "widgets/DisplayText.h"

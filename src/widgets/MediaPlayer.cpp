@@ -1,3 +1,5 @@
+// The music player control, over the backend the Media module gives it.
+
 #include "widgets/MediaPlayer.h"
 
 #include "modules/MediaBackend.h"

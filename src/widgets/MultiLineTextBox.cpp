@@ -1,3 +1,5 @@
+// A multi-line box with a typing limit that takes and shows any text set whole.
+
 #include "widgets/MultiLineTextBox.h"
 
 #include <QTextCursor>

@@ -1,3 +1,5 @@
+// The shown tab's caption, read and written as plain text.
+
 #include "widgets/TabControl.h"
 
 #include "widgets/DisplayText.h"

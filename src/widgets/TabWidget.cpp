@@ -1,3 +1,5 @@
+// A tab widget whose renamed tabs move the tab bar alone.
+
 #include "widgets/TabWidget.h"
 
 #include <QEvent>

@@ -1,3 +1,5 @@
+// The Add Picture window.
+
 #include "windows/Form2.h"
 #include "ui_Form2.h"
 

@@ -1,3 +1,5 @@
+// The picture viewer.
+
 #include "windows/Form3.h"
 #include "ui_Form3.h"
 

@@ -1,3 +1,5 @@
+// The stat rankings window.
+
 #include "windows/Form4.h"
 #include "ui_Form4.h"
 

@@ -1,3 +1,5 @@
+// The About box.
+
 #include "windows/frmAbout.h"
 #include "ui_frmAbout.h"
 

@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -76,37 +77,33 @@ private:
     QWidget *rankings();
     QList<QWidget *> windows();
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestAccessibility::init()
 {
     QSettings().clear();
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestAccessibility::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 QWidget *TestAccessibility::rankings()
 {
-    if (auto *window = m_window->findChild<QWidget *>(QStringLiteral("Form4")))
+    if (auto *window = m_fixture.window().findChild<QWidget *>(QStringLiteral("Form4")))
         return window;
-    GuiDriver::click(m_window.get(), QStringLiteral("Command1"));
-    return find<QWidget>(m_window.get(), QStringLiteral("Form4"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("Command1"));
+    return find<QWidget>(&m_fixture.window(), QStringLiteral("Form4"));
 }
 
 QList<QWidget *> TestAccessibility::windows()
 {
-    return {m_window.get(), rankings()};
+    return {&m_fixture.window(), rankings()};
 }
 
 void TestAccessibility::controlsAreNamedByTheirLabels_data()
@@ -154,7 +151,7 @@ void TestAccessibility::controlsAreNamedByTheirLabels()
 {
     QFETCH(QString, name);
     QFETCH(QString, spoken);
-    QWidget *window = RankingLists.contains(name) ? rankings() : m_window.get();
+    QWidget *window = RankingLists.contains(name) ? rankings() : &m_fixture.window();
     QCOMPARE(accessibleName(find<QWidget>(window, name)), spoken);
 }
 
@@ -178,7 +175,7 @@ void TestAccessibility::buttonsHaveAccessKeys()
             if (button->window() != window)
                 continue;
             if (button->objectName() == QStringLiteral("btnAdd")
-                || (window != m_window.get() && button->objectName() == QStringLiteral("Command1")))
+                || (window != &m_fixture.window() && button->objectName() == QStringLiteral("Command1")))
                 QEXPECT_FAIL("", "The caption is compared as it is by the code and tests that use it", Continue);
             QVERIFY2(!accessKey(button->text()).isEmpty(), qPrintable(button->objectName()));
         }
@@ -202,11 +199,11 @@ void TestAccessibility::noTwoControlsShareAnAccessKey()
     QStringList captions;
     const QWidget *page = rankings();
     if (tab >= 0) {
-        auto *tabs = find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"));
+        auto *tabs = find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"));
         page = tabs->widget(tab);
         for (int i = 0; i < tabs->count(); ++i)
             captions << tabs->tabText(i);
-        for (const QAction *item : m_window->menuBar()->actions())
+        for (const QAction *item : m_fixture.window().menuBar()->actions())
             captions << item->text();
     }
     for (const QAbstractButton *button : page->findChildren<QAbstractButton *>())
@@ -229,11 +226,11 @@ void TestAccessibility::noTwoControlsShareAnAccessKey()
 // A button shows itself pressed for a moment before it clicks.
 void TestAccessibility::accessKeyPressesItsButton()
 {
-    auto *list = find<QWidget>(m_window.get(), QStringLiteral("lstRank"));
-    QTest::keyClick(m_window.get(), Qt::Key_H, Qt::AltModifier);
+    auto *list = find<QWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
+    QTest::keyClick(&m_fixture.window(), Qt::Key_H, Qt::AltModifier);
     QTRY_VERIFY(list->isHidden());
-    QTest::keyClick(m_window.get(), Qt::Key_N, Qt::AltModifier);
-    QTRY_VERIFY(find<QLineEdit>(m_window.get(), QStringLiteral("txtName"))->isEnabled());
+    QTest::keyClick(&m_fixture.window(), Qt::Key_N, Qt::AltModifier);
+    QTRY_VERIFY(find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtName"))->isEnabled());
 }
 
 QTEST_MAIN(TestAccessibility)

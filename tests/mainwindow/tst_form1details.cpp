@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -11,7 +12,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -55,42 +55,34 @@ private slots:
     void emptyThumbnailOpensAnEmptyViewer();
 
 private:
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    MultiLineTextBox *bio() const { return find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio")); }
-    QTabWidget *tabs() const { return find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1")); }
-    void trigger(const char *name) { find<QAction>(m_window.get(), QString::fromLatin1(name))->trigger(); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    MultiLineTextBox *bio() const { return find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio")); }
+    QTabWidget *tabs() const { return find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1")); }
+    void trigger(const char *name) { find<QAction>(&m_fixture.window(), QString::fromLatin1(name))->trigger(); }
     void showDetails() { tabs()->setCurrentIndex(1); }
     void clickBio() { QTest::mouseClick(bio()->viewport(), Qt::LeftButton); }
     QString writePicture(const QString &name, QSize size);
     void addThree();
     Form2 *addPictureWindow() const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Details::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestForm1Details::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 QString TestForm1Details::writePicture(const QString &name, QSize size)
 {
-    const QString path = m_dir->filePath(name);
+    const QString path = m_fixture.path(name);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::darkGreen);
     image.save(path);
@@ -99,9 +91,9 @@ QString TestForm1Details::writePicture(const QString &name, QSize size)
 
 void TestForm1Details::addThree()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"});
-    GuiDriver::addCharacter(m_window.get(), {"Bob", "6", "7", "8", "9", "10"});
-    GuiDriver::addCharacter(m_window.get(), {"Cleo", "11", "12", "13", "14", "15"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "1", "2", "3", "4", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bob", "6", "7", "8", "9", "10"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Cleo", "11", "12", "13", "14", "15"});
     m_roster.at(0).BioText = QStringLiteral("Anna's story");
     m_roster.at(1).BioText = QStringLiteral("Bob's story");
     m_roster.at(2).BioText = QStringLiteral("Cleo's story");
@@ -109,7 +101,7 @@ void TestForm1Details::addThree()
 
 Form2 *TestForm1Details::addPictureWindow() const
 {
-    const QList<Form2 *> windows = m_window->findChildren<Form2 *>();
+    const QList<Form2 *> windows = m_fixture.window().findChildren<Form2 *>();
     return windows.size() == 1 ? windows.first() : nullptr;
 }
 
@@ -172,12 +164,12 @@ void TestForm1Details::bioGoesOnlyToTheCharacterItShows()
     } else if (change == QLatin1String("sort by Luck")) {
         GuiDriver::clickColumn(list(), 6);
     } else if (change == QLatin1String("delete")) {
-        click(m_window.get(), QStringLiteral("btnDelete"));
+        click(&m_fixture.window(), QStringLiteral("btnDelete"));
     } else if (change == QLatin1String("delete the last")) {
         GuiDriver::clickRow(list(), 3);
-        click(m_window.get(), QStringLiteral("btnDelete"));
+        click(&m_fixture.window(), QStringLiteral("btnDelete"));
     } else {
-        click(m_window.get(), QStringLiteral("AddNew"));
+        click(&m_fixture.window(), QStringLiteral("AddNew"));
     }
     showDetails();
     QCOMPARE(bio()->text(), boxAfter);
@@ -185,7 +177,7 @@ void TestForm1Details::bioGoesOnlyToTheCharacterItShows()
     bio()->moveCursor(QTextCursor::End);
     QTest::keyClicks(bio(), QStringLiteral(" typed"));
     tabs()->setCurrentIndex(0);
-    m_window->storeBio();
+    m_fixture.window().storeBio();
 
     QStringList bios;
     for (int slot = 0; slot < m_roster.RosterCount(); ++slot)
@@ -198,19 +190,19 @@ void TestForm1Details::bioGoesOnlyToTheCharacterItShows()
 void TestForm1Details::bioClickRightAfterAdd()
 {
     addThree();
-    QCOMPARE(m_window->CurrentIndex(), -2);
+    QCOMPARE(m_fixture.window().CurrentIndex(), -2);
     showDetails();
     clickBio();
     QCOMPARE(m_dialogs.messageTexts(), QStringList{BioClickMessage});
     QCOMPARE(tabs()->currentIndex(), 0);
-    QCOMPARE(QApplication::focusWidget(), find<QWidget>(m_window.get(), QStringLiteral("AddNew")));
+    QCOMPARE(QApplication::focusWidget(), find<QWidget>(&m_fixture.window(), QStringLiteral("AddNew")));
     QCOMPARE(m_roster.at(2).BioText, QStringLiteral("Cleo's story"));
 }
 
 void TestForm1Details::bioClickWhileEnteringDoesNothing()
 {
     addThree();
-    click(m_window.get(), QStringLiteral("AddNew"));
+    click(&m_fixture.window(), QStringLiteral("AddNew"));
     showDetails();
     clickBio();
     QTest::keyClicks(bio(), QStringLiteral("Dana's"));
@@ -224,8 +216,8 @@ void TestForm1Details::bioClickWhileEnteringDoesNothing()
     // The typed bio goes with the next Add.
     for (const auto &[box, text] : {std::pair{"txtName", "Dana"}, {"txtPsyche", "1"}, {"txtStrength", "1"},
                                     {"txtEndurance", "1"}, {"txtWarfare", "1"}, {"txtLuck", "1"}})
-        GuiDriver::type(m_window.get(), QString::fromLatin1(box), QString::fromLatin1(text));
-    click(m_window.get(), QStringLiteral("btnAdd"));
+        GuiDriver::type(&m_fixture.window(), QString::fromLatin1(box), QString::fromLatin1(text));
+    click(&m_fixture.window(), QStringLiteral("btnAdd"));
     QCOMPARE(m_roster.at(3).BioText, QStringLiteral("Dana's\r\nstory"));
 }
 
@@ -241,10 +233,10 @@ void TestForm1Details::addPictureNeedsASelectedCharacter()
     QFETCH(bool, enteringNew);
     addThree();
     if (enteringNew)
-        click(m_window.get(), QStringLiteral("AddNew"));
+        click(&m_fixture.window(), QStringLiteral("AddNew"));
     trigger("mnuPicture");
     QCOMPARE(m_dialogs.messageTexts(), QStringList{PictureMessage});
-    QVERIFY(m_window->findChildren<Form2 *>().isEmpty());
+    QVERIFY(m_fixture.window().findChildren<Form2 *>().isEmpty());
 }
 
 void TestForm1Details::addPictureOkStoresThePath()
@@ -253,7 +245,7 @@ void TestForm1Details::addPictureOkStoresThePath()
     const QString old = writePicture(QStringLiteral("old.png"), {30, 20});
     m_roster.at(1).ImageFile = old;
     GuiDriver::clickRow(list(), 2);
-    const QPixmap thumbnail = find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap();
+    const QPixmap thumbnail = find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap();
 
     trigger("mnuPicture");
     trigger("mnuPicture");
@@ -267,17 +259,17 @@ void TestForm1Details::addPictureOkStoresThePath()
     m_dialogs.answerFile(chosen);
     click(window, QStringLiteral("btnOpen"));
     click(window, QStringLiteral("btnOk"));
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("lblImageFile"))->text(), chosen);
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("lblImageFile"))->text(), chosen);
     QCOMPARE(m_roster.at(1).ImageFile, chosen);
     QCOMPARE(m_roster.at(0).ImageFile, QString());
     // The thumbnail shows the new picture from the next selection on.
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), thumbnail.size());
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().size(), thumbnail.size());
     QCOMPARE(m_dialogs.messages().size(), 0);
 
     // Ok without opening a file removes the picture; the window closed by
     // Ok is gone by then, so the new one starts with no picture.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(m_window->findChildren<Form2 *>().isEmpty());
+    QVERIFY(m_fixture.window().findChildren<Form2 *>().isEmpty());
     trigger("mnuPicture");
     click(addPictureWindow(), QStringLiteral("btnOk"));
     QCOMPARE(m_roster.at(1).ImageFile, QString());
@@ -292,22 +284,22 @@ void TestForm1Details::addPictureCancelStoresNothing()
     m_dialogs.answerFile(writePicture(QStringLiteral("other.png"), {20, 20}));
     click(addPictureWindow(), QStringLiteral("btnOpen"));
     click(addPictureWindow(), QStringLiteral("btnCancel"));
-    QCOMPARE(m_roster.at(0).ImageFile, m_dir->filePath(QStringLiteral("anna.png")));
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("lblImageFile"))->text(),
-             m_dir->filePath(QStringLiteral("anna.png")));
+    QCOMPARE(m_roster.at(0).ImageFile, m_fixture.path(QStringLiteral("anna.png")));
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("lblImageFile"))->text(),
+             m_fixture.path(QStringLiteral("anna.png")));
 }
 
 void TestForm1Details::addPictureReportsAnUnloadableFile()
 {
     addThree();
     GuiDriver::clickRow(list(), 3);
-    QFile notes(m_dir->filePath(QStringLiteral("notes.png")));
+    QFile notes(m_fixture.path(QStringLiteral("notes.png")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("not a picture");
     notes.close();
 
     trigger("mnuPicture");
-    for (const QString &file : {notes.fileName(), m_dir->filePath(QStringLiteral("missing.png"))}) {
+    for (const QString &file : {notes.fileName(), m_fixture.path(QStringLiteral("missing.png"))}) {
         m_dialogs.answerFile(file);
         click(addPictureWindow(), QStringLiteral("btnOpen"));
     }
@@ -320,7 +312,7 @@ void TestForm1Details::addMusicStoresThePath()
 {
     addThree();
     GuiDriver::clickRow(list(), 2);
-    const QString song = m_dir->filePath(QStringLiteral("theme.mp3"));
+    const QString song = m_fixture.path(QStringLiteral("theme.mp3"));
     m_dialogs.answerFile(song);
     trigger("mnuMusic");
 
@@ -365,11 +357,11 @@ void TestForm1Details::thumbnailClickOpensOneViewer()
     m_roster.at(0).ImageFile = writePicture(QStringLiteral("anna.png"), {120, 90});
     GuiDriver::clickRow(list(), 1);
     showDetails();
-    auto *thumbnail = find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"));
+    auto *thumbnail = find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"));
     QTest::mouseClick(thumbnail, Qt::LeftButton);
     QTest::mouseClick(thumbnail, Qt::LeftButton);
 
-    const QList<Form3 *> viewers = m_window->findChildren<Form3 *>();
+    const QList<Form3 *> viewers = m_fixture.window().findChildren<Form3 *>();
     QCOMPARE(viewers.size(), 1);
     QVERIFY(viewers.first()->isWindow());
     QVERIFY(viewers.first()->isVisible());
@@ -382,8 +374,8 @@ void TestForm1Details::thumbnailClickOpensOneViewer()
 void TestForm1Details::emptyThumbnailOpensAnEmptyViewer()
 {
     showDetails();
-    QTest::mouseClick(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail")), Qt::LeftButton);
-    const QList<Form3 *> viewers = m_window->findChildren<Form3 *>();
+    QTest::mouseClick(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail")), Qt::LeftButton);
+    const QList<Form3 *> viewers = m_fixture.window().findChildren<Form3 *>();
     QCOMPARE(viewers.size(), 1);
     QVERIFY(find<QLabel>(viewers.first(), QStringLiteral("TrumpCard"))->pixmap().isNull());
 }

@@ -1,5 +1,6 @@
 #include "../persistence/CsvReader.h"
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
@@ -10,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -33,22 +33,18 @@ private slots:
     void failureIsReported();
 
 private:
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString path(const QString &name) const { return m_fixture.path(name); }
     void exportTo(const QString &file);
     std::optional<CsvReader::Rows> exported(const QString &file) const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Export::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
+    m_fixture.prepare();
 
     CharacterRecord corwin;
     corwin.Name = QStringLiteral("Corwin, Prince of Amber");
@@ -74,21 +70,18 @@ void TestForm1Export::init()
     fiona.MoonStones = 3;
     m_roster.append(fiona);
 
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.showWindow();
 }
 
 void TestForm1Export::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 void TestForm1Export::exportTo(const QString &file)
 {
     m_dialogs.answerFile(file);
-    find<QAction>(m_window.get(), QStringLiteral("mnuExportCsv"))->trigger();
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuExportCsv"))->trigger();
 }
 
 std::optional<CsvReader::Rows> TestForm1Export::exported(const QString &file) const
@@ -125,9 +118,9 @@ void TestForm1Export::exportsTheWholeRoster()
 
 void TestForm1Export::exportTakesTheBioBeingTyped()
 {
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), 2);
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    auto *bio = find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"));
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 2);
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    auto *bio = find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio"));
     QTest::mouseClick(bio->viewport(), Qt::LeftButton);
     QTest::keyClicks(bio, QStringLiteral("Sister, and \"rival\""));
     QTest::keyClick(bio, Qt::Key_Return);
@@ -140,18 +133,18 @@ void TestForm1Export::exportTakesTheBioBeingTyped()
     QVERIFY(rows);
     QCOMPARE(rows->at(2).at(16), QStringLiteral("Sister, and \"rival\"\r\nof Corwin"));
     // An export is no save: the changes are still unsaved and no file is open.
-    QVERIFY(m_window->document().hasUnsavedChanges());
-    QCOMPARE(m_window->document().filePath(), QString());
+    QVERIFY(m_fixture.window().document().hasUnsavedChanges());
+    QCOMPARE(m_fixture.window().document().filePath(), QString());
 }
 
 void TestForm1Export::cancelWritesNothing()
 {
     m_dialogs.cancelFile();
-    find<QAction>(m_window.get(), QStringLiteral("mnuExportCsv"))->trigger();
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuExportCsv"))->trigger();
 
     QCOMPARE(m_dialogs.fileQuestions().size(), 1);
     QVERIFY(m_dialogs.messages().isEmpty());
-    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QVERIFY(QDir(m_fixture.folder()).isEmpty());
 }
 
 void TestForm1Export::failureIsReported()
@@ -162,7 +155,7 @@ void TestForm1Export::failureIsReported()
              QStringList{"The roster could not be exported to \"party.csv\". The folder was not found."});
     QCOMPARE(m_dialogs.messages().first().title, QStringLiteral("Kestrin"));
     QCOMPARE(m_roster.RosterCount(), 2);
-    QVERIFY(QDir(m_dir->path()).isEmpty());
+    QVERIFY(QDir(m_fixture.folder()).isEmpty());
 }
 
 QTEST_MAIN(TestForm1Export)

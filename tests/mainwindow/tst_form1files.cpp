@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "document/AutoSaver.h"
 #include "document/FileCommands.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
@@ -86,11 +86,11 @@ private slots:
     void shortcuts();
 
 private:
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    QAction *action(const char *name) const { return find<QAction>(m_window.get(), QString::fromLatin1(name)); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    QAction *action(const char *name) const { return find<QAction>(&m_fixture.window(), QString::fromLatin1(name)); }
     void trigger(const char *name) { action(name)->trigger(); }
-    QString bio() const { return find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->text(); }
-    QString path(const QString &name) const { return m_dir->filePath(name); }
+    QString bio() const { return find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio"))->text(); }
+    QString path(const QString &name) const { return m_fixture.path(name); }
     void write(const QString &name, const QByteArray &bytes) const;
     // The party save set (roster, details and powers) at party.txt.
     QString writeParty() const;
@@ -99,28 +99,19 @@ private:
     void addTwo();
     int selectedRow() const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Files::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
-    m_window->autoSaver().setFolder(path(QStringLiteral("auto")));
+    m_fixture.setUp();
 }
 
 void TestForm1Files::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 void TestForm1Files::write(const QString &name, const QByteArray &bytes) const
@@ -155,13 +146,13 @@ void TestForm1Files::open(const QString &file)
 // Anna and Bob, with Bob selected.
 void TestForm1Files::addTwo()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"});
-    GuiDriver::addCharacter(m_window.get(), {"Bob", "6", "7", "8", "9", "10"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "1", "2", "3", "4", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bob", "6", "7", "8", "9", "10"});
     m_roster.at(1).BioText = QStringLiteral("Bob's story");
     GuiDriver::clickRow(list(), 2);
-    QCOMPARE(m_window->CurrentIndex(), 1);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
     // As if just saved: Open and Close go on without asking.
-    m_window->document().history().setClean();
+    m_fixture.window().document().history().setClean();
 }
 
 int TestForm1Files::selectedRow() const
@@ -195,14 +186,14 @@ void TestForm1Files::openReplacesTheRoster()
              (QStringList{"1|Mira|Amber|12|-3|Chaos|5", "2|Bram|7|Human|4|2|-1"}));
 
     // The first character is the selected one, and every view shows her.
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
     QCOMPARE(selectedRow(), 1);
-    QVERIFY(m_window->FileIsOpen());
+    QVERIFY(m_fixture.window().FileIsOpen());
     QVERIFY(action("mnuClose")->isEnabled());
     QVERIFY(action("mnuAppend")->isEnabled());
     QCOMPARE(bio(), QStringLiteral("Raised in exile.\nShe walks the Pattern."));
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("dtaPsyche"))->text(), QStringLiteral("Amber"));
-    QCOMPARE(GuiDriver::rowTexts(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))),
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("dtaPsyche"))->text(), QStringLiteral("Amber"));
+    QCOMPARE(GuiDriver::rowTexts(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))),
              QStringList{"Exile"});
 }
 
@@ -235,10 +226,10 @@ void TestForm1Files::openFailureKeepsTheRoster()
     QCOMPARE(m_dialogs.messageTexts(), QStringList{message});
     QCOMPARE(namesIn(m_roster), (QStringList{"Anna", "Bob"}));
     QCOMPARE(GuiDriver::rowTexts(list()), rows);
-    QCOMPARE(m_window->CurrentIndex(), 1);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
     QCOMPARE(selectedRow(), 2);
     QCOMPARE(bio(), QStringLiteral("Bob's story"));
-    QVERIFY(!m_window->FileIsOpen());
+    QVERIFY(!m_fixture.window().FileIsOpen());
     QVERIFY(!action("mnuClose")->isEnabled());
     QVERIFY(!action("mnuAppend")->isEnabled());
 }
@@ -256,8 +247,8 @@ void TestForm1Files::openWithoutDetailsFileTellsWhichFile()
     QCOMPARE(namesIn(m_roster), (QStringList{"Mira", "Bram"}));
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(0));
     QCOMPARE(m_roster.at(0).Pattern, qint16(10));
-    QCOMPARE(m_window->CurrentIndex(), 0);
-    QVERIFY(m_window->FileIsOpen());
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
+    QVERIFY(m_fixture.window().FileIsOpen());
     QVERIFY(action("mnuAppend")->isEnabled());
 }
 
@@ -270,10 +261,10 @@ void TestForm1Files::openOfAnEmptyRoster()
     QCOMPARE(m_dialogs.messages().size(), 0);
     QCOMPARE(m_roster.RosterCount(), 0);
     QCOMPARE(list()->topLevelItemCount(), 0);
-    QCOMPARE(m_window->CurrentIndex(), 0);
-    QVERIFY(!m_window->hasSelectedCharacter());
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
+    QVERIFY(!m_fixture.window().hasSelectedCharacter());
     QCOMPARE(bio(), QString());
-    QVERIFY(m_window->FileIsOpen());
+    QVERIFY(m_fixture.window().FileIsOpen());
     QVERIFY(action("mnuClose")->isEnabled());
     QVERIFY(action("mnuAppend")->isEnabled());
 }
@@ -328,7 +319,7 @@ void TestForm1Files::saveStoresTheBioOnlyIntoTheCharacterItShows()
 {
     open(writeParty());
     GuiDriver::clickRow(list(), 1);
-    find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->setText(QStringLiteral("Mira, edited"));
+    find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio"))->setText(QStringLiteral("Mira, edited"));
     answer(path(QStringLiteral("first.txt")));
     trigger("mnuSave");
     QCOMPARE(m_roster.at(0).BioText, QStringLiteral("Mira, edited"));
@@ -336,13 +327,13 @@ void TestForm1Files::saveStoresTheBioOnlyIntoTheCharacterItShows()
     // After a delete nothing is selected, and an Append selects nobody: the
     // empty box is nobody's bio.
     GuiDriver::clickRow(list(), 2);
-    GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("btnDelete"));
     write(QStringLiteral("more.txt"), TwoMore);
     answer(path(QStringLiteral("more.txt")));
     trigger("mnuAppend");
-    QCOMPARE(m_window->CurrentIndex(), -1);
+    QCOMPARE(m_fixture.window().CurrentIndex(), -1);
     QCOMPARE(bio(), QString());
-    find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->setText(QStringLiteral("stray text"));
+    find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio"))->setText(QStringLiteral("stray text"));
     answer(path(QStringLiteral("second.txt")));
     trigger("mnuSave");
     QCOMPARE(namesIn(m_roster), (QStringList{"Mira", "Cleo", "Dax"}));
@@ -387,8 +378,8 @@ void TestForm1Files::appendTwice()
     }
     QCOMPARE(m_roster.at(5).PointsInReserve, qint16(1));
     QCOMPARE(m_roster.at(5).Pattern, qint16(7));
-    QCOMPARE(m_window->CurrentIndex(), 1);
-    QVERIFY(m_window->FileIsOpen());
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
+    QVERIFY(m_fixture.window().FileIsOpen());
     QVERIFY(action("mnuClose")->isEnabled());
 }
 
@@ -428,9 +419,9 @@ void TestForm1Files::closeEmptiesTheRoster()
     QCOMPARE(m_roster.RosterCount(), 0);
     QCOMPARE(list()->topLevelItemCount(), 0);
     QCOMPARE(bio(), QString());
-    QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
-    QCOMPARE(m_window->CurrentIndex(), 1);
-    QVERIFY(!m_window->FileIsOpen());
+    QCOMPARE(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
+    QVERIFY(!m_fixture.window().FileIsOpen());
     QVERIFY(!action("mnuClose")->isEnabled());
     QVERIFY(!action("mnuAppend")->isEnabled());
 
@@ -459,29 +450,29 @@ void TestForm1Files::cancellingADialogChangesNothing()
     const QStringList rows = GuiDriver::rowTexts(list());
 
     m_dialogs.cancelFile();
-    find<QAction>(m_window.get(), command)->trigger();
+    find<QAction>(&m_fixture.window(), command)->trigger();
     QCOMPARE(m_dialogs.messages().size(), 0);
     QCOMPARE(m_dialogs.fileQuestions().size(), 2);
     QCOMPARE(m_dialogs.fileQuestions().at(1).request.fileName, QString());
     QCOMPARE(namesIn(m_roster), (QStringList{"Mira", "Bram"}));
     QCOMPARE(GuiDriver::rowTexts(list()), rows);
-    QCOMPARE(m_window->CurrentIndex(), 1);
-    QVERIFY(m_window->FileIsOpen());
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), 3);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
+    QVERIFY(m_fixture.window().FileIsOpen());
+    QCOMPARE(QDir(m_fixture.folder()).entryList(QDir::Files).size(), 3);
 }
 
 void TestForm1Files::autoSaveWritesTheSetOnATick()
 {
-    const auto *timer = find<QTimer>(m_window.get(), QStringLiteral("Timer1"));
+    const auto *timer = find<QTimer>(&m_fixture.window(), QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 60000);
 
-    const QString autoSave = m_window->autoSaver().path();
-    m_window->autoSaver().autoSave();
+    const QString autoSave = m_fixture.window().autoSaver().path();
+    m_fixture.window().autoSaver().autoSave();
     QVERIFY(!QFile::exists(autoSave));
 
     addTwo();
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QCOMPARE(m_dialogs.fileQuestions().size(), 0);
     QCOMPARE(m_dialogs.messages().size(), 0);
     QVERIFY(QFile::exists(autoSave + QStringLiteral(".dat")));
@@ -492,7 +483,7 @@ void TestForm1Files::autoSaveWritesTheSetOnATick()
 
     // An emptied roster leaves the last set with characters in place.
     trigger("mnuClose");
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(autoSave)).characters.size(), 2);
 }
 
@@ -501,10 +492,10 @@ void TestForm1Files::autoSaveCreatesTheDataFolder()
     const QString dataFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QVERIFY(QDir(dataFolder).removeRecursively());
     QCOMPARE(AutoSaver::defaultFolder(), dataFolder);
-    m_window->autoSaver().setFolder(AutoSaver::defaultFolder());
+    m_fixture.window().autoSaver().setFolder(AutoSaver::defaultFolder());
 
     addTwo();
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 0);
     QVERIFY(QFile::exists(dataFolder + QStringLiteral("/AutoSaveFiles")));
     QVERIFY(QDir(dataFolder).removeRecursively());
@@ -514,19 +505,19 @@ void TestForm1Files::autoSaveFailureIsShownOnceWhileOpen()
 {
     // A file stands where the folder would be created.
     write(QStringLiteral("blocked"), "not a folder");
-    m_window->autoSaver().setFolder(path(QStringLiteral("blocked")));
+    m_fixture.window().autoSaver().setFolder(path(QStringLiteral("blocked")));
     addTwo();
 
     m_dialogs.whileNextMessageOpen([this] {
-        m_window->autoSaver().autoSave();
-        m_window->autoSaver().autoSave();
+        m_fixture.window().autoSaver().autoSave();
+        m_fixture.window().autoSaver().autoSave();
     });
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 1);
     QVERIFY(m_dialogs.messages().at(0).text.startsWith(QStringLiteral("Could not open selected file.  Error #")));
 
     // Once the message is closed, the next failing tick reports again.
-    m_window->autoSaver().autoSave();
+    m_fixture.window().autoSaver().autoSave();
     QCOMPARE(m_dialogs.messages().size(), 2);
 }
 
@@ -556,13 +547,13 @@ void TestForm1Files::quitPrompt()
     m_dialogs.answerMessage(answer);
     if (!saveTo.isEmpty())
         this->answer(saveTo == Cancel ? Cancel : path(saveTo));
-    QCOMPARE(m_window->close(), closes);
+    QCOMPARE(m_fixture.window().close(), closes);
 
     const ScriptedDialogs::Message prompt = m_dialogs.messages().at(0);
     QCOMPARE(prompt.text, QStringLiteral("Do you want to save?"));
     QCOMPARE(prompt.title, QStringLiteral("Save"));
     QCOMPARE(prompt.buttons, MessageButtons::YesNoCancel);
-    QCOMPARE(m_window->isVisible(), !closes);
+    QCOMPARE(m_fixture.window().isVisible(), !closes);
     QCOMPARE(QFile::exists(path(QStringLiteral("quit.txt"))), written);
     QCOMPARE(namesIn(m_roster), (QStringList{"Anna", "Bob"}));
     QCOMPARE(list()->topLevelItemCount(), 2);
@@ -574,11 +565,11 @@ void TestForm1Files::exitAsksTheQuitPrompt()
     m_dialogs.answerMessage(MessageAnswer::Cancel);
     trigger("mnuExit");
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Do you want to save?")});
-    QVERIFY(m_window->isVisible());
+    QVERIFY(m_fixture.window().isVisible());
 
     m_dialogs.answerMessage(MessageAnswer::No);
     trigger("mnuExit");
-    QVERIFY(!m_window->isVisible());
+    QVERIFY(!m_fixture.window().isVisible());
 }
 
 void TestForm1Files::shortcuts()
@@ -588,18 +579,18 @@ void TestForm1Files::shortcuts()
     QCOMPARE(action("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(action("mnuOpen")->text(), QStringLiteral("&Open"));
 
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    m_fixture.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_fixture.window()));
     m_dialogs.cancelFile();
-    QTest::keyClick(m_window.get(), Qt::Key_O, Qt::ControlModifier);
+    QTest::keyClick(&m_fixture.window(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(m_dialogs.fileQuestions().size(), 1);
     QCOMPARE(m_dialogs.fileQuestions().at(0).request.mode, FileRequest::Mode::Open);
     m_dialogs.cancelFile();
-    QTest::keyClick(m_window.get(), Qt::Key_S, Qt::ControlModifier);
+    QTest::keyClick(&m_fixture.window(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(m_dialogs.fileQuestions().size(), 2);
     QCOMPARE(m_dialogs.fileQuestions().at(1).request.mode, FileRequest::Mode::Save);
     m_dialogs.answerMessage(MessageAnswer::Cancel);
-    QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
+    QTest::keyClick(&m_fixture.window(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Do you want to save?")});
 }
 

@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -66,25 +67,21 @@ private:
     // The rankings window, opened with "Show Stat Rankings".
     QWidget *openRankings();
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Layout::init()
 {
     // Each test starts as the first run does, with no window remembered.
     QSettings().clear();
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestForm1Layout::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 namespace {
@@ -112,8 +109,8 @@ void TestForm1Layout::grow(QWidget *window, const QSize &extra) const
 
 QWidget *TestForm1Layout::openRankings()
 {
-    GuiDriver::click(m_window.get(), QStringLiteral("Command1"));
-    auto *rankings = find<QWidget>(m_window.get(), QStringLiteral("Form4"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("Command1"));
+    auto *rankings = find<QWidget>(&m_fixture.window(), QStringLiteral("Form4"));
     if (rankings && !QTest::qWaitForWindowExposed(rankings))
         return nullptr;
     return rankings;
@@ -121,19 +118,19 @@ QWidget *TestForm1Layout::openRankings()
 
 void TestForm1Layout::windowStartsAtItsDesignSize()
 {
-    QCOMPARE(m_window->centralWidget()->size(), QSize(913, 560));
-    QCOMPARE(m_window->size(), m_window->minimumSize());
-    QVERIFY(m_window->maximumWidth() > m_window->width());
-    QVERIFY(m_window->maximumHeight() > m_window->height());
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Kestrin"));
+    QCOMPARE(m_fixture.window().centralWidget()->size(), QSize(913, 560));
+    QCOMPARE(m_fixture.window().size(), m_fixture.window().minimumSize());
+    QVERIFY(m_fixture.window().maximumWidth() > m_fixture.window().width());
+    QVERIFY(m_fixture.window().maximumHeight() > m_fixture.window().height());
+    QCOMPARE(m_fixture.window().windowTitle(), QStringLiteral("Kestrin"));
 }
 
 void TestForm1Layout::windowDoesNotShrinkBelowItsDesign()
 {
-    m_window->resize(400, 300);
+    m_fixture.window().resize(400, 300);
     QCoreApplication::processEvents();
-    QCOMPARE(m_window->centralWidget()->size(), QSize(913, 560));
-    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("lstRank"))), QRect(486, 38, 401, 449));
+    QCOMPARE(m_fixture.window().centralWidget()->size(), QSize(913, 560));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("lstRank"))), QRect(486, 38, 401, 449));
 }
 
 // At its design size the window shows every control where the design puts
@@ -167,7 +164,7 @@ void TestForm1Layout::controlsStandAtTheirDesignPlaces()
 {
     QFETCH(QString, name);
     QFETCH(QRect, place);
-    QCOMPARE(placeOf(find<QWidget>(m_window.get(), name)), place);
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), name)), place);
 }
 
 // The roster list takes every pixel the window gains; the buttons above and
@@ -187,68 +184,68 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
                                 "Bio", "lstSubplots"};
     QHash<QString, QRect> designed;
     for (const QString &name : entryForm)
-        designed.insert(name, placeOf(find<QWidget>(m_window.get(), name)));
+        designed.insert(name, placeOf(find<QWidget>(&m_fixture.window(), name)));
 
-    grow(m_window.get(), extra);
+    grow(&m_fixture.window(), extra);
 
-    auto *list = find<QWidget>(m_window.get(), QStringLiteral("lstRank"));
+    auto *list = find<QWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     const QRect roster = placeOf(list);
     QCOMPARE(roster, QRect(QPoint(486, 38), QSize(401, 449) + extra));
-    const QRect hide = placeOf(find<QWidget>(m_window.get(), QStringLiteral("Command5")));
-    const QRect rankings = placeOf(find<QWidget>(m_window.get(), QStringLiteral("Command1")));
-    const QRect remove = placeOf(find<QWidget>(m_window.get(), QStringLiteral("btnDelete")));
+    const QRect hide = placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("Command5")));
+    const QRect rankings = placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("Command1")));
+    const QRect remove = placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("btnDelete")));
     QCOMPARE(hide, QRect(486, 1, 81, 24));
     QCOMPARE(rankings.topRight(), QPoint(roster.right(), 1));
     QCOMPARE(rankings.size(), QSize(135, 24));
     QCOMPARE(remove.topRight(), QPoint(roster.right(), roster.bottom() + 8));
     QCOMPARE(remove.size(), QSize(106, 25));
     for (const QString &name : entryForm)
-        QCOMPARE(placeOf(find<QWidget>(m_window.get(), name)), designed.value(name));
+        QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), name)), designed.value(name));
 }
 
 void TestForm1Layout::startUpState()
 {
-    auto *tabs = find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"));
+    auto *tabs = find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"));
     QCOMPARE(tabs->count(), 3);
     QCOMPARE(tabs->currentIndex(), 0);
     QCOMPARE(tabs->tabText(0), QStringLiteral("Character Entry"));
     QCOMPARE(tabs->tabText(1), QStringLiteral("Details"));
     QCOMPARE(tabs->tabText(2), QStringLiteral("Subplots"));
 
-    QCOMPARE(m_window->CurrentIndex(), -1);
-    QVERIFY(!m_window->FileIsOpen());
-    QCOMPARE(m_window->SortedBy(), SortKey::Name);
-    QCOMPARE(m_window->LastSortKey(), QString());
+    QCOMPARE(m_fixture.window().CurrentIndex(), -1);
+    QVERIFY(!m_fixture.window().FileIsOpen());
+    QCOMPARE(m_fixture.window().SortedBy(), SortKey::Name);
+    QCOMPARE(m_fixture.window().LastSortKey(), QString());
 
-    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     QCOMPARE(list->topLevelItemCount(), 0);
     QStringList captions;
     for (int column = 0; column < list->columnCount(); ++column)
         captions << list->headerItem()->text(column);
     QCOMPARE(captions, (QStringList{"Rank", "Name", "PSY", "STR", "END", "WAR", "LUCK"}));
     QVERIFY(list->isVisible());
-    QVERIFY(find<QGroupBox>(m_window.get(), QStringLiteral("Characterdata"))->isVisible());
+    QVERIFY(find<QGroupBox>(&m_fixture.window(), QStringLiteral("Characterdata"))->isVisible());
 
-    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnEdit"))->isEnabled());
-    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"))->isEnabled());
-    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnAdd"))->isEnabled());
-    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnClear"))->isVisible());
-    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnCancel"))->isHidden());
-    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("Command3"))->isEnabled());
-    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("SubplotEdit"))->isEnabled());
-    QVERIFY(!find<QPushButton>(m_window.get(), QStringLiteral("btnSubplotDelete"))->isEnabled());
-    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("CancelSP"))->isHidden());
+    QVERIFY(!find<QPushButton>(&m_fixture.window(), QStringLiteral("btnEdit"))->isEnabled());
+    QVERIFY(!find<QPushButton>(&m_fixture.window(), QStringLiteral("btnDelete"))->isEnabled());
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnAdd"))->isEnabled());
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnClear"))->isVisible());
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnCancel"))->isHidden());
+    QVERIFY(!find<QPushButton>(&m_fixture.window(), QStringLiteral("Command3"))->isEnabled());
+    QVERIFY(!find<QPushButton>(&m_fixture.window(), QStringLiteral("SubplotEdit"))->isEnabled());
+    QVERIFY(!find<QPushButton>(&m_fixture.window(), QStringLiteral("btnSubplotDelete"))->isEnabled());
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("CancelSP"))->isHidden());
 
-    auto *timer = find<QTimer>(m_window.get(), QStringLiteral("Timer1"));
+    auto *timer = find<QTimer>(&m_fixture.window(), QStringLiteral("Timer1"));
     QVERIFY(timer->isActive());
     QCOMPARE(timer->interval(), 60000);
-    QVERIFY(find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1"))->autoStart());
+    QVERIFY(find<MediaPlayer>(&m_fixture.window(), QStringLiteral("MediaPlayer1"))->autoStart());
 }
 
 void TestForm1Layout::startUpCreatesNoMultimediaBackend()
 {
-    QVERIFY(m_window->findChildren<QMediaPlayer *>().isEmpty());
-    QVERIFY(!find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1"))->hasBackend());
+    QVERIFY(m_fixture.window().findChildren<QMediaPlayer *>().isEmpty());
+    QVERIFY(!find<MediaPlayer>(&m_fixture.window(), QStringLiteral("MediaPlayer1"))->hasBackend());
 }
 
 void TestForm1Layout::controlsHaveCaptionTipAndLimit_data()
@@ -293,7 +290,7 @@ void TestForm1Layout::controlsHaveCaptionTipAndLimit()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(QString, tip);
-    auto *control = find<QWidget>(m_window.get(), name);
+    auto *control = find<QWidget>(&m_fixture.window(), name);
     QVERIFY(control);
     QCOMPARE(control->toolTip(), tip);
     if (auto *button = qobject_cast<QPushButton *>(control))
@@ -326,7 +323,7 @@ void TestForm1Layout::entryBoxesStartUp()
     QFETCH(int, maxLength);
     QFETCH(bool, enabled);
     QFETCH(QString, text);
-    auto *box = find<QLineEdit>(m_window.get(), name);
+    auto *box = find<QLineEdit>(&m_fixture.window(), name);
     QVERIFY(box);
     QCOMPARE(box->maxLength(), maxLength);
     QCOMPARE(box->isEnabled(), enabled);
@@ -335,19 +332,19 @@ void TestForm1Layout::entryBoxesStartUp()
 
 void TestForm1Layout::menuBarHoldsItemsInOrder()
 {
-    const QList<QAction *> bar = m_window->menuBar()->actions();
+    const QList<QAction *> bar = m_fixture.window().menuBar()->actions();
     QStringList names;
     for (QAction *action : bar)
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
     QCOMPARE(names, (QStringList{"mnuFile", "mnuEdit", "mnuMusic", "mnuPicture", "mnuView", "mnuAbout"}));
-    auto *file = find<QMenu>(m_window.get(), QStringLiteral("mnuFile"));
+    auto *file = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuFile"));
     QCOMPARE(file->title(), QStringLiteral("&File"));
     names.clear();
     for (QAction *action : file->actions())
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
     QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose",
                                  "mnuPrint", "mnuExportPdf", "mnuExit"}));
-    auto *view = find<QMenu>(m_window.get(), QStringLiteral("mnuView"));
+    auto *view = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();
     for (QAction *action : view->actions())
@@ -379,7 +376,7 @@ void TestForm1Layout::menuItems()
     QFETCH(QString, name);
     QFETCH(QString, caption);
     QFETCH(bool, enabled);
-    auto *item = find<QAction>(m_window.get(), name);
+    auto *item = find<QAction>(&m_fixture.window(), name);
     QVERIFY(item);
     QCOMPARE(item->text(), caption);
     QCOMPARE(item->isEnabled(), enabled);
@@ -396,7 +393,7 @@ void TestForm1Layout::tabOrderFollowsEntryForm()
         "dtaShapeShift", "dtaPowerWords", "dtaSorcery", "dtaConjuration", "MediaPlayer1",
         "AddNew",      "Command1"};
     QStringList chain;
-    QWidget *first = find<QWidget>(m_window.get(), QStringLiteral("txtName"));
+    QWidget *first = find<QWidget>(&m_fixture.window(), QStringLiteral("txtName"));
     QWidget *widget = first;
     do {
         QString name = widget->objectName();
@@ -412,8 +409,8 @@ void TestForm1Layout::tabOrderFollowsEntryForm()
 
 void TestForm1Layout::tabFromLuckGoesToAdd()
 {
-    GuiDriver::click(m_window.get(), QStringLiteral("AddNew"));
-    auto *luck = find<QLineEdit>(m_window.get(), QStringLiteral("txtLuck"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("AddNew"));
+    auto *luck = find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtLuck"));
     luck->setFocus();
     QTest::keyClick(luck, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("btnAdd"));
@@ -421,19 +418,19 @@ void TestForm1Layout::tabFromLuckGoesToAdd()
 
 void TestForm1Layout::hideTogglesListAndFrame()
 {
-    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
-    auto *frame = find<QGroupBox>(m_window.get(), QStringLiteral("Characterdata"));
-    auto *remove = find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"));
+    auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
+    auto *frame = find<QGroupBox>(&m_fixture.window(), QStringLiteral("Characterdata"));
+    auto *remove = find<QPushButton>(&m_fixture.window(), QStringLiteral("btnDelete"));
     const QRect removePlace = remove->geometry();
-    GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("Command5"));
     QVERIFY(!list->isVisible());
     QVERIFY(!frame->isVisible());
     // The hidden list keeps its room: nothing moves into it.
     QCoreApplication::processEvents();
     QCOMPARE(remove->geometry(), removePlace);
-    auto *hide = find<QPushButton>(m_window.get(), QStringLiteral("Command5"));
+    auto *hide = find<QPushButton>(&m_fixture.window(), QStringLiteral("Command5"));
     QCOMPARE(hide->text(), QStringLiteral("&Hide"));
-    GuiDriver::click(m_window.get(), QStringLiteral("Command5"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("Command5"));
     QVERIFY(list->isVisible());
     QVERIFY(frame->isVisible());
 }
@@ -468,28 +465,28 @@ void TestForm1Layout::noCaptionIsClipped_data()
 void TestForm1Layout::noCaptionIsClipped()
 {
     QFETCH(QSize, extra);
-    grow(m_window.get(), extra);
+    grow(&m_fixture.window(), extra);
     // The captions of every state, and the widest values a box or label shows.
     const QList<std::pair<const char *, const char *>> otherCaptions{
         {"btnAdd", "Change"}, {"SubplotEdit", "Change >>"}, {"SubplotEdit", "<< Edit"}};
     for (const auto &[name, caption] : otherCaptions)
-        QVERIFY2(captionFits(find<QPushButton>(m_window.get(), QString::fromLatin1(name)),
+        QVERIFY2(captionFits(find<QPushButton>(&m_fixture.window(), QString::fromLatin1(name)),
                              QString::fromLatin1(caption)),
                  name);
     for (const char *name : {"dtaPsyche", "dtaMoonStones", "dtaPointsInReserve"})
-        find<QLabel>(m_window.get(), QString::fromLatin1(name))->setText(QStringLiteral("-32768"));
+        find<QLabel>(&m_fixture.window(), QString::fromLatin1(name))->setText(QStringLiteral("-32768"));
 
-    for (const QPushButton *button : m_window->findChildren<QPushButton *>()) {
+    for (const QPushButton *button : m_fixture.window().findChildren<QPushButton *>()) {
         if (!button->text().isEmpty())
             QVERIFY2(captionFits(button, button->text()), qPrintable(button->objectName()));
     }
-    for (const QLabel *label : m_window->findChildren<QLabel *>()) {
+    for (const QLabel *label : m_fixture.window().findChildren<QLabel *>()) {
         if (label->wordWrap() || label->text().isEmpty())
             continue;
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->objectName()));
         QVERIFY2(label->sizeHint().height() <= label->height(), qPrintable(label->objectName()));
     }
-    for (const QLineEdit *box : m_window->findChildren<QLineEdit *>()) {
+    for (const QLineEdit *box : m_fixture.window().findChildren<QLineEdit *>()) {
         if (box->parentWidget()->inherits("QFileDialog"))
             continue;
         QVERIFY2(box->minimumSizeHint().height() <= box->height(), qPrintable(box->objectName()));
@@ -498,13 +495,13 @@ void TestForm1Layout::noCaptionIsClipped()
             QVERIFY2(widest + ButtonPadding <= box->width(), qPrintable(box->objectName()));
         }
     }
-    for (const QGroupBox *frame : m_window->findChildren<QGroupBox *>())
+    for (const QGroupBox *frame : m_fixture.window().findChildren<QGroupBox *>())
         QVERIFY(frame->minimumSizeHint().width() <= frame->width());
 }
 
 void TestForm1Layout::markedColumnCaptionsFit()
 {
-    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     QHeaderView *header = list->header();
     int total = 0;
     for (int column = 0; column < header->count(); ++column) {

@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "SilentPipe.h"
 #include "mainwindow/Form1.h"
@@ -9,7 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -44,42 +44,34 @@ private slots:
     void rosterReorderedSelectsTheFirstRow();
 
 private:
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    QString label(const char *name) const { return find<QLabel>(m_window.get(), QString::fromLatin1(name))->text(); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    QString label(const char *name) const { return find<QLabel>(&m_fixture.window(), QString::fromLatin1(name))->text(); }
     bool enabled(const char *name) const
     {
-        return find<QPushButton>(m_window.get(), QString::fromLatin1(name))->isEnabled();
+        return find<QPushButton>(&m_fixture.window(), QString::fromLatin1(name))->isEnabled();
     }
-    QString bio() const { return find<MultiLineTextBox>(m_window.get(), QStringLiteral("Bio"))->text(); }
+    QString bio() const { return find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Bio"))->text(); }
     QString entryTabCaption() const
     {
-        return find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->tabText(0);
+        return find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->tabText(0);
     }
     QStringList names() const;
     void addThree();
     QString writePicture(const QString &name, QSize size = {8, 6});
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Selection::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestForm1Selection::cleanup()
 {
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 QStringList TestForm1Selection::names() const
@@ -93,9 +85,9 @@ QStringList TestForm1Selection::names() const
 // Cleo, Anna, Bob: the name, Psyche and Luck orders all differ.
 void TestForm1Selection::addThree()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Cleo", "-5", "1", "9", "2", "7"});
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "amber", "3", "8", "3", "-3"});
-    GuiDriver::addCharacter(m_window.get(), {"Bob", "3", "2", "7", "1", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Cleo", "-5", "1", "9", "2", "7"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "amber", "3", "8", "3", "-3"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bob", "3", "2", "7", "1", "5"});
     m_roster.at(0).BioText = QStringLiteral("Cleo's story");
     m_roster.at(1).BioText = QStringLiteral("Anna's story");
     m_roster.at(2).BioText = QStringLiteral("Bob's story");
@@ -103,7 +95,7 @@ void TestForm1Selection::addThree()
 
 QString TestForm1Selection::writePicture(const QString &name, QSize size)
 {
-    const QString path = m_dir->filePath(name);
+    const QString path = m_fixture.path(name);
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::blue);
     image.save(path);
@@ -124,20 +116,20 @@ void TestForm1Selection::rowClickShowsTheCharacter()
 
     GuiDriver::clickRow(list(), 3);
     QCOMPARE(m_dialogs.messages().size(), 0);
-    QCOMPARE(m_window->CurrentIndex(), 2);
-    QVERIFY(!find<QLineEdit>(m_window.get(), QStringLiteral("txtName"))->isEnabled());
+    QCOMPARE(m_fixture.window().CurrentIndex(), 2);
+    QVERIFY(!find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtName"))->isEnabled());
     QCOMPARE(label("dtaPsyche"), QStringLiteral("3"));
     QCOMPARE(label("dtaWarfare"), QStringLiteral("1"));
     QCOMPARE(label("dtaPointsInReserve"), QStringLiteral("11"));
     QCOMPARE(label("dtaMoonStones"), QStringLiteral("-2"));
-    QCOMPARE(find<QLineEdit>(m_window.get(), QStringLiteral("dtaSorcery"))->text(), QStringLiteral("6"));
-    QVERIFY(find<QLineEdit>(m_window.get(), QStringLiteral("dtaSorcery"))->isReadOnly());
+    QCOMPARE(find<QLineEdit>(&m_fixture.window(), QStringLiteral("dtaSorcery"))->text(), QStringLiteral("6"));
+    QVERIFY(find<QLineEdit>(&m_fixture.window(), QStringLiteral("dtaSorcery"))->isReadOnly());
     QCOMPARE(bio(), QStringLiteral("Bob's story"));
     QCOMPARE(label("lblImageFile"), bob.ImageFile);
-    QCOMPARE(find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->tabText(0),
+    QCOMPARE(find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->tabText(0),
              QStringLiteral("Character Entry (Bob)"));
-    QVERIFY(!find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
-    QCOMPARE(GuiDriver::rowTexts(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))),
+    QVERIFY(!find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(GuiDriver::rowTexts(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))),
              (QStringList{"Quest", "Feud"}));
     QVERIFY(enabled("btnEdit"));
     QVERIFY(enabled("btnDelete"));
@@ -146,10 +138,10 @@ void TestForm1Selection::rowClickShowsTheCharacter()
     // The next click renames the tab after that character; an empty picture
     // path clears the thumbnail.
     GuiDriver::clickRow(list(), 1);
-    QCOMPARE(find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->tabText(0),
+    QCOMPARE(find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->tabText(0),
              QStringLiteral("Character Entry (Cleo)"));
-    QVERIFY(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
-    QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+    QVERIFY(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
 }
 
 void TestForm1Selection::arrowKeysSelectLikeAClick()
@@ -158,10 +150,10 @@ void TestForm1Selection::arrowKeysSelectLikeAClick()
     GuiDriver::clickRow(list(), 1);
     QTest::keyClick(list(), Qt::Key_Down);
     QTest::keyClick(list(), Qt::Key_Down);
-    QCOMPARE(m_window->CurrentIndex(), 2);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 2);
     QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry (Bob)"));
     QCOMPARE(bio(), QStringLiteral("Bob's story"));
-    click(m_window.get(), QStringLiteral("btnDelete"));
+    click(&m_fixture.window(), QStringLiteral("btnDelete"));
     QCOMPARE(names(), (QStringList{"Cleo", "Anna"}));
 }
 
@@ -176,20 +168,20 @@ void TestForm1Selection::deleteLeavesNoCharacterSelected()
     m_roster.at(2).ImageFile = bobsPicture;
     const CharacterRecord bob = m_roster.at(2);
     GuiDriver::clickRow(list(), 2);
-    click(m_window.get(), QStringLiteral("btnDelete"));
+    click(&m_fixture.window(), QStringLiteral("btnDelete"));
 
     // Bob moved into Anna's slot, but neither is selected or shown.
-    QCOMPARE(m_window->CurrentIndex(), -1);
+    QCOMPARE(m_fixture.window().CurrentIndex(), -1);
     for (const char *name : {"dtaPsyche", "dtaStrength", "dtaEndurance", "dtaWarfare", "dtaMoonStones",
                              "dtaPointsInReserve", "lblImageFile"})
         QCOMPARE(label(name), QString());
     for (const char *name : {"dtaPattern", "dtaLogrus", "dtaTrump", "dtaShapeShift", "dtaPowerWords",
                              "dtaSorcery", "dtaConjuration"})
-        QCOMPARE(find<QLineEdit>(m_window.get(), QString::fromLatin1(name))->text(), QString());
+        QCOMPARE(find<QLineEdit>(&m_fixture.window(), QString::fromLatin1(name))->text(), QString());
     QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry"));
     QCOMPARE(bio(), QString());
-    QVERIFY(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
-    QCOMPARE(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
+    QVERIFY(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))->topLevelItemCount(), 0);
     QVERIFY(!enabled("btnEdit"));
     QVERIFY(!enabled("btnDelete"));
     QVERIFY(!enabled("Command3"));
@@ -214,32 +206,30 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
 {
     QFETCH(QString, picture);
     QFETCH(QString, music);
-    QFile notes(m_dir->filePath(QStringLiteral("notes.txt")));
+    QFile notes(m_fixture.path(QStringLiteral("notes.txt")));
     QVERIFY(notes.open(QIODevice::WriteOnly));
     notes.write("text");
     notes.close();
-    SilentPipe pipe(m_dir->filePath(QStringLiteral("pipe.png")));
+    SilentPipe pipe(m_fixture.path(QStringLiteral("pipe.png")));
     QVERIFY(pipe.isValid());
     addThree();
     m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
-    m_roster.at(1).ImageFile = picture.isEmpty() ? QString() : m_dir->filePath(picture);
-    m_roster.at(1).MusicFile = music.isEmpty() ? QString() : m_dir->filePath(music);
+    m_roster.at(1).ImageFile = picture.isEmpty() ? QString() : m_fixture.path(picture);
+    m_roster.at(1).MusicFile = music.isEmpty() ? QString() : m_fixture.path(music);
 
     GuiDriver::clickRow(list(), 1); // a character whose picture loads
     GuiDriver::clickRow(list(), 2);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"});
-    QCOMPARE(m_window->CurrentIndex(), 1);
-    QCOMPARE(find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->tabText(0),
+    QCOMPARE(m_fixture.window().CurrentIndex(), 1);
+    QCOMPARE(find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->tabText(0),
              QStringLiteral("Character Entry (Anna)"));
     QVERIFY(enabled("btnEdit"));
     if (!picture.isEmpty()) // the previous picture stays
-        QVERIFY(!find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+        QVERIFY(!find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().isNull());
 
     // Selected first, the failing character enables only Edit.
-    m_window.reset();
     m_dialogs.clear();
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.showWindow();
     GuiDriver::clickRow(list(), 2);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"});
     QVERIFY(enabled("btnEdit"));
@@ -258,7 +248,7 @@ void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
     GuiDriver::clickRow(list(), 1);
     GuiDriver::clickColumn(list(), 0); // the rebuilt list selects Cleo again
     QCOMPARE(m_dialogs.pictureLoads().count(cleo), 1);
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(8, 6));
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(8, 6));
 
     writePicture(QStringLiteral("cleo.png"), {20, 10});
     QFile changed(cleo);
@@ -267,7 +257,7 @@ void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
     changed.close();
     GuiDriver::clickRow(list(), 1);
     QCOMPARE(m_dialogs.pictureLoads().count(cleo), 2);
-    QCOMPARE(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(20, 10));
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(20, 10));
     QCOMPARE(m_dialogs.messages().size(), 0);
 }
 
@@ -298,14 +288,13 @@ void TestForm1Selection::userTextIsShownAsWritten()
     character.SubplotCount = 1;
     character.SubplotText[1] = QStringLiteral("<b>x");
     m_roster.append(character);
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.showWindow();
 
     GuiDriver::clickRow(list(), 1);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Could not load image"}); // no such picture
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots")), 1);
-    auto *shownIn = find<QLabel>(m_window.get(), label);
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots")), 1);
+    auto *shownIn = find<QLabel>(&m_fixture.window(), label);
     QCOMPARE(shownIn->text(), shown);
     QCOMPARE(shownIn->textFormat(), Qt::PlainText);
 }
@@ -333,11 +322,11 @@ void TestForm1Selection::columnClickSortsAndMarks()
         GuiDriver::clickColumn(list(), 6);
     GuiDriver::clickColumn(list(), column);
     QCOMPARE(names(), order);
-    QCOMPARE(m_window->SortedBy(), sortedBy);
+    QCOMPARE(m_fixture.window().SortedBy(), sortedBy);
     QCOMPARE(list()->topLevelItem(0)->text(0), QStringLiteral("1"));
     QCOMPARE(list()->topLevelItem(2)->text(0), QStringLiteral("3"));
     QVERIFY(list()->headerItem()->text(column).endsWith(QStringLiteral(" ^")));
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
     QCOMPARE(m_roster.at(0).Name, order.constFirst());
     QCOMPARE(label("dtaPsyche"), m_roster.at(0).Psyche.text());
     QCOMPARE(bio(), m_roster.at(0).BioText);
@@ -357,7 +346,7 @@ void TestForm1Selection::secondClickKeepsOneMark()
     GuiDriver::clickColumn(list(), 2);
     QCOMPARE(GuiDriver::rowTexts(list()), once);
     QCOMPARE(list()->headerItem()->text(2), QStringLiteral("PSY ^"));
-    QCOMPARE(m_window->LastSortKey(), QStringLiteral("PSY"));
+    QCOMPARE(m_fixture.window().LastSortKey(), QStringLiteral("PSY"));
 }
 
 void TestForm1Selection::markMovesToTheClickedColumn()
@@ -367,7 +356,7 @@ void TestForm1Selection::markMovesToTheClickedColumn()
     GuiDriver::clickColumn(list(), 3);
     QCOMPARE(list()->headerItem()->text(2), QStringLiteral("PSY"));
     QCOMPARE(list()->headerItem()->text(3), QStringLiteral("STR ^"));
-    QCOMPARE(m_window->LastSortKey(), QStringLiteral("STRE"));
+    QCOMPARE(m_fixture.window().LastSortKey(), QStringLiteral("STRE"));
 }
 
 void TestForm1Selection::rankColumnRebuildsWithoutSorting()
@@ -375,14 +364,14 @@ void TestForm1Selection::rankColumnRebuildsWithoutSorting()
     addThree();
     GuiDriver::clickColumn(list(), 6);
     GuiDriver::clickRow(list(), 2);
-    click(m_window.get(), QStringLiteral("btnDelete")); // leaves rows "1" and "3"
+    click(&m_fixture.window(), QStringLiteral("btnDelete")); // leaves rows "1" and "3"
     GuiDriver::clickColumn(list(), 0);
     QCOMPARE(names(), (QStringList{"Cleo", "Anna"}));
     QCOMPARE(list()->topLevelItem(1)->text(0), QStringLiteral("2"));
-    QCOMPARE(m_window->SortedBy(), SortKey::Luck);
+    QCOMPARE(m_fixture.window().SortedBy(), SortKey::Luck);
     QCOMPARE(list()->headerItem()->text(0), QStringLiteral("Rank ^"));
     QCOMPARE(list()->headerItem()->text(6), QStringLiteral("LUCK"));
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
 }
 
 void TestForm1Selection::columnClickOnEmptyRosterOnlyMovesTheMark()
@@ -390,7 +379,7 @@ void TestForm1Selection::columnClickOnEmptyRosterOnlyMovesTheMark()
     GuiDriver::clickColumn(list(), 1);
     QCOMPARE(list()->topLevelItemCount(), 0);
     QCOMPARE(list()->headerItem()->text(1), QStringLiteral("Name ^"));
-    QCOMPARE(m_window->CurrentIndex(), -1);
+    QCOMPARE(m_fixture.window().CurrentIndex(), -1);
     QCOMPARE(label("dtaPsyche"), QString());
 }
 
@@ -400,15 +389,15 @@ void TestForm1Selection::rosterReorderedSelectsTheFirstRow()
     m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
     GuiDriver::clickRow(list(), 3);
     sortRoster(m_roster, SortKey::Luck);
-    m_window->rosterReordered();
+    m_fixture.window().rosterReordered();
     QCOMPARE(names(), (QStringList{"Cleo", "Bob", "Anna"}));
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
     QCOMPARE(bio(), QStringLiteral("Cleo's story"));
     QCOMPARE(label("dtaPsyche"), QStringLiteral("-5"));
     QCOMPARE(label("lblImageFile"), m_roster.at(0).ImageFile);
     QCOMPARE(entryTabCaption(), QStringLiteral("Character Entry (Cleo)"));
-    QVERIFY(!find<QLabel>(m_window.get(), QStringLiteral("Thumbnail"))->pixmap().isNull());
-    QCOMPARE(m_window->LastSortKey(), QString()); // the mark stays where it was
+    QVERIFY(!find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().isNull());
+    QCOMPARE(m_fixture.window().LastSortKey(), QString()); // the mark stays where it was
 }
 
 QTEST_MAIN(TestForm1Selection)

@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -42,39 +43,37 @@ private slots:
     void addNeedsASelectedCharacter();
 
 private:
-    QTreeWidget *subplots() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots")); }
-    QTreeWidget *roster() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    QLineEdit *name() const { return find<QLineEdit>(m_window.get(), QStringLiteral("SubplotName")); }
+    QTreeWidget *subplots() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots")); }
+    QTreeWidget *roster() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    QLineEdit *name() const { return find<QLineEdit>(&m_fixture.window(), QStringLiteral("SubplotName")); }
     MultiLineTextBox *text() const
     {
-        return find<MultiLineTextBox>(m_window.get(), QStringLiteral("Subplottext"));
+        return find<MultiLineTextBox>(&m_fixture.window(), QStringLiteral("Subplottext"));
     }
     QPushButton *button(const char *objectName) const
     {
-        return find<QPushButton>(m_window.get(), QString::fromLatin1(objectName));
+        return find<QPushButton>(&m_fixture.window(), QString::fromLatin1(objectName));
     }
-    QString description() const { return find<QLabel>(m_window.get(), QStringLiteral("cptSubplot"))->text(); }
+    QString description() const { return find<QLabel>(&m_fixture.window(), QStringLiteral("cptSubplot"))->text(); }
     // Two characters; the first has the given number of subplots "S1".."Sn"
     // described "D1".."Dn". Selects the first and shows the Subplots tab.
     void setUp(int subplotCount);
     void typeSubplot(const QString &subplotName, const QString &subplotText);
     void showSubplotsTab();
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Subplots::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
+    m_fixture.prepare();
 }
 
 void TestForm1Subplots::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 void TestForm1Subplots::setUp(int subplotCount)
@@ -92,20 +91,19 @@ void TestForm1Subplots::setUp(int subplotCount)
     second.SubplotCount = 1;
     second.SubplotNames[1] = QStringLiteral("War");
     m_roster.append(second);
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.showWindow();
     GuiDriver::clickRow(roster(), 1);
     showSubplotsTab();
 }
 
 void TestForm1Subplots::showSubplotsTab()
 {
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(2);
 }
 
 void TestForm1Subplots::typeSubplot(const QString &subplotName, const QString &subplotText)
 {
-    GuiDriver::type(m_window.get(), QStringLiteral("SubplotName"), subplotName);
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("SubplotName"), subplotName);
     text()->setFocus();
     text()->selectAll();
     QTest::keyClicks(text(), subplotText);
@@ -115,7 +113,7 @@ void TestForm1Subplots::addAppendsASubplot()
 {
     setUp(1);
     typeSubplot(QStringLiteral("Heir"), QStringLiteral("Claims the throne"));
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(2));
     QCOMPARE(m_roster.at(0).SubplotNames[2], QStringLiteral("Heir"));
     QCOMPARE(m_roster.at(0).SubplotText[2], QStringLiteral("Claims the throne"));
@@ -125,7 +123,7 @@ void TestForm1Subplots::addAppendsASubplot()
     QCOMPARE(QApplication::focusWidget(), name());
 
     // Empty boxes add a subplot with an empty name.
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     QCOMPARE(GuiDriver::rowTexts(subplots()), (QStringList{"S1", "Heir", ""}));
     QCOMPARE(m_roster.at(1).SubplotCount, qint16(1)); // the other character is untouched
 }
@@ -134,7 +132,7 @@ void TestForm1Subplots::firstSubplotAddedIsNotPicked()
 {
     setUp(0);
     typeSubplot(QStringLiteral("Heir"), QStringLiteral("Claims the throne"));
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     QCOMPARE(GuiDriver::rowTexts(subplots()), QStringList{"Heir"});
     // Edit and Delete wait for the user to pick a subplot.
     QVERIFY(subplots()->selectedItems().isEmpty());
@@ -150,7 +148,7 @@ void TestForm1Subplots::twentyFirstSubplotIsRefused()
     const QStringList rows = GuiDriver::rowTexts(subplots());
     QCOMPARE(rows.size(), 20);
     typeSubplot(QStringLiteral("One more"), QStringLiteral("too many"));
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     QCOMPARE(m_dialogs.messageTexts(), QStringList{"Too many subplots"});
     // The character still holds its 20 subplots, each as it was.
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(20));
@@ -168,7 +166,7 @@ void TestForm1Subplots::editLoadsThePickAndChangeStoresIt()
     GuiDriver::clickRow(subplots(), 2);
     QCOMPARE(description(), QStringLiteral("D2"));
     QVERIFY(button("btnSubplotDelete")->isEnabled());
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     QCOMPARE(name()->text(), QStringLiteral("S2"));
     QCOMPARE(text()->text(), QStringLiteral("D2"));
     QCOMPARE(button("SubplotEdit")->text(), QStringLiteral("Change >>"));
@@ -177,7 +175,7 @@ void TestForm1Subplots::editLoadsThePickAndChangeStoresIt()
     QCOMPARE(QApplication::focusWidget(), name());
 
     typeSubplot(QStringLiteral("S2 new"), QStringLiteral("D2 new"));
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     QCOMPARE(m_roster.at(0).SubplotNames[2], QStringLiteral("S2 new"));
     QCOMPARE(m_roster.at(0).SubplotText[2], QStringLiteral("D2 new"));
     QCOMPARE(m_roster.at(0).SubplotNames[1], QStringLiteral("S1"));
@@ -199,8 +197,8 @@ void TestForm1Subplots::changeKeepsALoadedNameLongerThanTheBox()
     setUp(1);
     m_roster.at(0).SubplotNames[1] = longName;
     GuiDriver::clickRow(subplots(), 1);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
-    click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with the name as loaded
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit")); // Change >> with the name as loaded
     QCOMPARE(m_roster.at(0).SubplotNames[1], longName);
     QCOMPARE(name()->maxLength(), 50);
 }
@@ -208,12 +206,12 @@ void TestForm1Subplots::changeKeepsALoadedNameLongerThanTheBox()
 void TestForm1Subplots::typedLinesAreKeptWithCrLf()
 {
     setUp(1);
-    GuiDriver::type(m_window.get(), QStringLiteral("SubplotName"), QStringLiteral("Heir"));
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("SubplotName"), QStringLiteral("Heir"));
     text()->setFocus();
     QTest::keyClicks(text(), QStringLiteral("Claims"));
     QTest::keyClick(text(), Qt::Key_Return);
     QTest::keyClicks(text(), QStringLiteral("the throne"));
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     // The line ends of a save set, as bios have them.
     QCOMPARE(m_roster.at(0).SubplotText[2], QStringLiteral("Claims\r\nthe throne"));
 }
@@ -225,9 +223,9 @@ void TestForm1Subplots::keptLinesAreShownAndChangedBackWhole()
     m_roster.at(0).SubplotText[1] = kept; // as read from a save set
     GuiDriver::clickRow(subplots(), 1);
     QCOMPARE(description(), QStringLiteral("Claims\nthe throne\n"));
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     QCOMPARE(text()->text(), QStringLiteral("Claims\nthe throne\n"));
-    click(m_window.get(), QStringLiteral("SubplotEdit")); // Change >> with nothing edited
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit")); // Change >> with nothing edited
     QCOMPARE(m_roster.at(0).SubplotText[1], kept);
 }
 
@@ -236,9 +234,9 @@ void TestForm1Subplots::cancelLeavesTheSubplot()
     setUp(2);
     const CharacterRecord before = m_roster.at(0);
     GuiDriver::clickRow(subplots(), 1);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     typeSubplot(QStringLiteral("changed"), QStringLiteral("changed"));
-    click(m_window.get(), QStringLiteral("CancelSP"));
+    click(&m_fixture.window(), QStringLiteral("CancelSP"));
     QVERIFY(m_roster.at(0) == before);
     QCOMPARE(button("SubplotEdit")->text(), QStringLiteral("<< Edit"));
     QVERIFY(button("CancelSP")->isHidden());
@@ -270,7 +268,7 @@ void TestForm1Subplots::deleteMovesLaterSubplotsUp()
     QFETCH(QStringList, left);
     setUp(count);
     GuiDriver::clickRow(subplots(), picked);
-    click(m_window.get(), QStringLiteral("btnSubplotDelete"));
+    click(&m_fixture.window(), QStringLiteral("btnSubplotDelete"));
     QCOMPARE(GuiDriver::rowTexts(subplots()), left);
     const CharacterRecord &character = m_roster.at(0);
     QCOMPARE(character.SubplotCount, qint16(count - 1));
@@ -288,9 +286,9 @@ void TestForm1Subplots::deleteDuringEditStoresNothing()
 {
     setUp(3);
     GuiDriver::clickRow(subplots(), 1);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     typeSubplot(QStringLiteral("edited"), QStringLiteral("edited"));
-    click(m_window.get(), QStringLiteral("btnSubplotDelete"));
+    click(&m_fixture.window(), QStringLiteral("btnSubplotDelete"));
     QCOMPARE(GuiDriver::rowTexts(subplots()), (QStringList{"S2", "S3"}));
     QCOMPARE(button("SubplotEdit")->text(), QStringLiteral("<< Edit"));
     QVERIFY(button("CancelSP")->isHidden());
@@ -303,9 +301,9 @@ void TestForm1Subplots::anotherCharacterEndsTheEditAndClearsThePick()
 {
     setUp(2);
     GuiDriver::clickRow(subplots(), 2);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     typeSubplot(QStringLiteral("edited"), QStringLiteral("edited"));
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
     GuiDriver::clickRow(roster(), 2);
     showSubplotsTab();
     QCOMPARE(GuiDriver::rowTexts(subplots()), QStringList{"War"});
@@ -324,18 +322,18 @@ void TestForm1Subplots::rebuildOfTheRosterListClearsThePick()
 {
     setUp(2);
     GuiDriver::clickRow(subplots(), 1);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
     GuiDriver::clickColumn(roster(), 1); // Benedict moves to the top and is selected
     showSubplotsTab();
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
     QCOMPARE(GuiDriver::rowTexts(subplots()), QStringList{"War"});
     QCOMPARE(button("SubplotEdit")->text(), QStringLiteral("<< Edit"));
     QVERIFY(!button("SubplotEdit")->isEnabled());
     QVERIFY(!button("btnSubplotDelete")->isEnabled());
     // Add >> now adds to the character that is shown and selected.
     typeSubplot(QStringLiteral("Duel"), QString());
-    click(m_window.get(), QStringLiteral("Command3"));
+    click(&m_fixture.window(), QStringLiteral("Command3"));
     QCOMPARE(m_roster.at(0).Name, QStringLiteral("Benedict"));
     QCOMPARE(m_roster.at(0).SubplotCount, qint16(2));
     QCOMPARE(m_roster.at(1).SubplotCount, qint16(2));
@@ -345,15 +343,15 @@ void TestForm1Subplots::addNeedsASelectedCharacter()
 {
     setUp(1);
     QVERIFY(button("Command3")->isEnabled());
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
-    click(m_window.get(), QStringLiteral("AddNew"));
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(0);
+    click(&m_fixture.window(), QStringLiteral("AddNew"));
     QVERIFY(!button("Command3")->isEnabled());
     QCOMPARE(subplots()->topLevelItemCount(), 0);
-    GuiDriver::type(m_window.get(), QStringLiteral("txtName"), QStringLiteral("Fiona"));
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("txtName"), QStringLiteral("Fiona"));
     for (const char *box : {"txtPsyche", "txtStrength", "txtEndurance", "txtWarfare", "txtLuck"})
-        GuiDriver::type(m_window.get(), QString::fromLatin1(box), QStringLiteral("1"));
-    click(m_window.get(), QStringLiteral("btnAdd"));
-    QCOMPARE(m_window->CurrentIndex(), -2);
+        GuiDriver::type(&m_fixture.window(), QString::fromLatin1(box), QStringLiteral("1"));
+    click(&m_fixture.window(), QStringLiteral("btnAdd"));
+    QCOMPARE(m_fixture.window().CurrentIndex(), -2);
     QVERIFY(!button("Command3")->isEnabled());
 }
 

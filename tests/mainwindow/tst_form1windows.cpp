@@ -1,4 +1,5 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -37,35 +38,31 @@ private slots:
     void closingTheMainWindowClosesTheOthers();
 
 private:
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    void trigger(const char *name) { find<QAction>(m_window.get(), QString::fromLatin1(name))->trigger(); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    void trigger(const char *name) { find<QAction>(&m_fixture.window(), QString::fromLatin1(name))->trigger(); }
     Form4 *rankings() const;
     // Each row of a ranking list as "rank name".
     QStringList ranking(const char *listName) const;
     QStringList rosterNames() const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestForm1Windows::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.setUp();
 }
 
 void TestForm1Windows::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 Form4 *TestForm1Windows::rankings() const
 {
-    const QList<Form4 *> windows = m_window->findChildren<Form4 *>();
+    const QList<Form4 *> windows = m_fixture.window().findChildren<Form4 *>();
     return windows.size() == 1 ? windows.first() : nullptr;
 }
 
@@ -88,9 +85,9 @@ QStringList TestForm1Windows::rosterNames() const
 
 void TestForm1Windows::showStatRankingsOpensOneEmptyWindow()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"});
-    click(m_window.get(), QStringLiteral("Command1"));
-    click(m_window.get(), QStringLiteral("Command1"));
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "1", "2", "3", "4", "5"});
+    click(&m_fixture.window(), QStringLiteral("Command1"));
+    click(&m_fixture.window(), QStringLiteral("Command1"));
     Form4 *window = rankings();
     QVERIFY(window);
     QVERIFY(window->isWindow());
@@ -98,13 +95,13 @@ void TestForm1Windows::showStatRankingsOpensOneEmptyWindow()
     QCOMPARE(ranking("lstPsycheRankings"), QStringList());
     QCOMPARE(ranking("lstWarfareRankings"), QStringList());
     // The main window stays usable.
-    GuiDriver::addCharacter(m_window.get(), {"Bob", "1", "2", "3", "4", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bob", "1", "2", "3", "4", "5"});
     QCOMPARE(m_roster.RosterCount(), 2);
 }
 
 void TestForm1Windows::rankingsWithAnEmptyRoster()
 {
-    click(m_window.get(), QStringLiteral("Command1"));
+    click(&m_fixture.window(), QStringLiteral("Command1"));
     click(rankings(), QStringLiteral("Command1"));
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("No Amberites to rank")});
     QCOMPARE(ranking("lstPsycheRankings"), QStringList());
@@ -112,10 +109,10 @@ void TestForm1Windows::rankingsWithAnEmptyRoster()
 
 void TestForm1Windows::psycheRanksPointsAndRankWords()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Low", "-5", "1", "1", "1", "0"});
-    GuiDriver::addCharacter(m_window.get(), {"Mid", "Amber", "2", "1", "1", "0"});
-    GuiDriver::addCharacter(m_window.get(), {"High", "3", "3", "1", "1", "0"});
-    click(m_window.get(), QStringLiteral("Command1"));
+    GuiDriver::addCharacter(&m_fixture.window(), {"Low", "-5", "1", "1", "1", "0"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Mid", "Amber", "2", "1", "1", "0"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"High", "3", "3", "1", "1", "0"});
+    click(&m_fixture.window(), QStringLiteral("Command1"));
     click(rankings(), QStringLiteral("Command1"));
 
     QCOMPARE(ranking("lstPsycheRankings"), (QStringList{"1 High", "2 Mid", "3 Low"}));
@@ -124,34 +121,34 @@ void TestForm1Windows::psycheRanksPointsAndRankWords()
     QCOMPARE(ranking("lstEnduranceRankings"), (QStringList{"1 High", "2 Mid", "3 Low"}));
     // Nothing was sorted in the roster list, so it is back in name order.
     QCOMPARE(rosterNames(), (QStringList{"High", "Low", "Mid"}));
-    QCOMPARE(m_window->CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
     QCOMPARE(m_dialogs.messages().size(), 0);
 }
 
 void TestForm1Windows::updateRestoresTheLuckOrder()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "9", "1", "1", "1", "2"});
-    GuiDriver::addCharacter(m_window.get(), {"Bob", "5", "3", "1", "1", "8"});
-    GuiDriver::addCharacter(m_window.get(), {"Cleo", "7", "2", "1", "1", "-1"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "9", "1", "1", "1", "2"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bob", "5", "3", "1", "1", "8"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Cleo", "7", "2", "1", "1", "-1"});
     GuiDriver::clickColumn(list(), 6);
-    QCOMPARE(m_window->SortedBy(), SortKey::Luck);
+    QCOMPARE(m_fixture.window().SortedBy(), SortKey::Luck);
     GuiDriver::clickRow(list(), 3);
-    QCOMPARE(m_window->CurrentIndex(), 2);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 2);
 
-    click(m_window.get(), QStringLiteral("Command1"));
+    click(&m_fixture.window(), QStringLiteral("Command1"));
     click(rankings(), QStringLiteral("Command1"));
     QCOMPARE(ranking("lstPsycheRankings"), (QStringList{"1 Anna", "2 Cleo", "3 Bob"}));
     QCOMPARE(rosterNames(), (QStringList{"Bob", "Anna", "Cleo"}));
     QCOMPARE(GuiDriver::rowTexts(list()).at(0), QStringLiteral("1|Bob|5|3|1|1|8"));
-    QCOMPARE(m_window->CurrentIndex(), 0);
-    QCOMPARE(m_window->SortedBy(), SortKey::Luck);
+    QCOMPARE(m_fixture.window().CurrentIndex(), 0);
+    QCOMPARE(m_fixture.window().SortedBy(), SortKey::Luck);
 }
 
 void TestForm1Windows::aboutOpensOnce()
 {
     trigger("mnuAbout");
     trigger("mnuAbout");
-    const QList<frmAbout *> boxes = m_window->findChildren<frmAbout *>();
+    const QList<frmAbout *> boxes = m_fixture.window().findChildren<frmAbout *>();
     QCOMPARE(boxes.size(), 1);
     QVERIFY(boxes.first()->isVisible());
     QVERIFY(boxes.first()->isWindow());
@@ -159,31 +156,31 @@ void TestForm1Windows::aboutOpensOnce()
     QCOMPARE(boxes.first()->windowTitle(), QStringLiteral("About Kestrin"));
     QCOMPARE(find<QLabel>(boxes.first(), QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.0.0"));
     QVERIFY(!boxes.first()->windowIcon().isNull());
-    QVERIFY(!m_window->windowIcon().isNull());
+    QVERIFY(!m_fixture.window().windowIcon().isNull());
 }
 
 void TestForm1Windows::closingTheMainWindowClosesTheOthers()
 {
-    GuiDriver::addCharacter(m_window.get(), {"Anna", "1", "2", "3", "4", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Anna", "1", "2", "3", "4", "5"});
     GuiDriver::clickRow(list(), 1);
-    click(m_window.get(), QStringLiteral("Command1"));
+    click(&m_fixture.window(), QStringLiteral("Command1"));
     trigger("mnuAbout");
     trigger("mnuPicture");
-    find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1"))->setCurrentIndex(1);
-    QTest::mouseClick(find<QLabel>(m_window.get(), QStringLiteral("Thumbnail")), Qt::LeftButton);
-    const QList<QPointer<QWidget>> others{rankings(), m_window->findChild<frmAbout *>(),
-                                          m_window->findChild<Form2 *>(), m_window->findChild<Form3 *>()};
+    find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))->setCurrentIndex(1);
+    QTest::mouseClick(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail")), Qt::LeftButton);
+    const QList<QPointer<QWidget>> others{rankings(), m_fixture.window().findChild<frmAbout *>(),
+                                          m_fixture.window().findChild<Form2 *>(), m_fixture.window().findChild<Form3 *>()};
     for (const QPointer<QWidget> &window : others)
         QVERIFY(window && window->isVisible());
 
     // A cancelled close keeps them.
     m_dialogs.answerMessage(MessageAnswer::Cancel);
-    QVERIFY(!m_window->close());
+    QVERIFY(!m_fixture.window().close());
     for (const QPointer<QWidget> &window : others)
         QVERIFY(window && window->isVisible());
 
     m_dialogs.answerMessage(MessageAnswer::No);
-    QVERIFY(m_window->close());
+    QVERIFY(m_fixture.window().close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (const QPointer<QWidget> &window : others)
         QVERIFY(!window);

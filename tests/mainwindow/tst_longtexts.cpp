@@ -1,4 +1,6 @@
 #include "GuiDriver.h"
+#include "LongText.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
@@ -14,7 +16,6 @@
 #include <QLineEdit>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -22,37 +23,6 @@
 
 using GuiDriver::click;
 using GuiDriver::find;
-
-namespace {
-
-// As long as a save set can bring, far beyond anything the form lets the
-// user type.
-constexpr qsizetype LongLength = 1000000;
-
-QString longText(const QString &piece)
-{
-    QString text;
-    text.reserve(LongLength + piece.size());
-    while (text.size() < LongLength)
-        text += piece;
-    text.truncate(LongLength);
-    return text;
-}
-
-CharacterRecord character(const QString &name)
-{
-    CharacterRecord c;
-    c.Name = name;
-    c.Psyche = Attribute(QStringLiteral("12"));
-    c.Strength = Attribute(QStringLiteral("Amber"));
-    c.Endurance = Attribute(QStringLiteral("3"));
-    c.Warfare = Attribute(QStringLiteral("-4"));
-    c.Luck = 5;
-    c.BioText = QStringLiteral("A short story.");
-    return c;
-}
-
-} // namespace
 
 // The main window with a name, a bio or a subplot of a million characters:
 // each is shown, and goes back into the roster and the save set whole.
@@ -72,43 +42,40 @@ private slots:
     void longTextsAreShownShortenedWhereOnlyShown();
 
 private:
-    QTreeWidget *list() const { return find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")); }
-    QTabWidget *tabs() const { return find<QTabWidget>(m_window.get(), QStringLiteral("SSTab1")); }
+    QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
+    QTabWidget *tabs() const { return find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1")); }
     QLineEdit *box(const char *name) const
     {
-        return find<QLineEdit>(m_window.get(), QString::fromLatin1(name));
+        return find<QLineEdit>(&m_fixture.window(), QString::fromLatin1(name));
     }
     MultiLineTextBox *textBox(const char *name) const
     {
-        return find<MultiLineTextBox>(m_window.get(), QString::fromLatin1(name));
+        return find<MultiLineTextBox>(&m_fixture.window(), QString::fromLatin1(name));
     }
     void showWindow();
     bool everyTabInView() const;
     // Saves the roster through File > Save and reads the save set back.
     QList<CharacterRecord> savedAndReadBack();
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
 };
 
 void TestLongTexts::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
+    m_fixture.prepare();
 }
 
 void TestLongTexts::cleanup()
 {
-    m_window.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 // The window over the roster as the test filled it.
 void TestLongTexts::showWindow()
 {
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
+    m_fixture.showWindow();
 }
 
 bool TestLongTexts::everyTabInView() const
@@ -124,16 +91,16 @@ bool TestLongTexts::everyTabInView() const
 
 void TestLongTexts::longBioIsShownReadOnlyAndSavedWhole()
 {
-    const QString bio = longText(QStringLiteral("Née à Rebma, elle a gardé l'Atout. "));
-    m_roster.append(character(QStringLiteral("Anna")));
-    CharacterRecord bob = character(QStringLiteral("Bob"));
+    const QString bio = LongText::repeated(QStringLiteral("Née à Rebma, elle a gardé l'Atout. "));
+    m_roster.append(LongText::shortCharacter(QStringLiteral("Anna")));
+    CharacterRecord bob = LongText::shortCharacter(QStringLiteral("Bob"));
     bob.BioText = bio;
     m_roster.append(bob);
     showWindow();
 
     GuiDriver::clickRow(list(), 2);
     tabs()->setCurrentIndex(1);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
     MultiLineTextBox *box = textBox("Bio");
     QVERIFY(box->isVisible());
     QVERIFY(box->isReadOnly());
@@ -145,11 +112,9 @@ void TestLongTexts::longBioIsShownReadOnlyAndSavedWhole()
     box->clearFocus();
     QCOMPARE(m_roster.at(1).BioText, bio);
 
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("party.txt"));
+    const QString file = m_fixture.path(QStringLiteral("party.txt"));
     m_dialogs.answerFile(file);
-    find<QAction>(m_window.get(), QStringLiteral("mnuSave"))->trigger();
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuSave"))->trigger();
     QCOMPARE(m_dialogs.messages().size(), 0);
     const OpenResult saved = openSaveSet(file);
     QVERIFY(std::holds_alternative<LoadedSaveSet>(saved));
@@ -163,12 +128,9 @@ void TestLongTexts::longBioIsShownReadOnlyAndSavedWhole()
 
 QList<CharacterRecord> TestLongTexts::savedAndReadBack()
 {
-    QTemporaryDir dir;
-    if (!dir.isValid())
-        return {};
-    const QString file = dir.filePath(QStringLiteral("party.txt"));
+    const QString file = m_fixture.path(QStringLiteral("party.txt"));
     m_dialogs.answerFile(file);
-    find<QAction>(m_window.get(), QStringLiteral("mnuSave"))->trigger();
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuSave"))->trigger();
     const OpenResult saved = openSaveSet(file);
     if (!std::holds_alternative<LoadedSaveSet>(saved))
         return {};
@@ -179,20 +141,20 @@ QList<CharacterRecord> TestLongTexts::savedAndReadBack()
 // the window acts on it whole.
 void TestLongTexts::longNameIsKeptWholeByEditAndChange()
 {
-    const QString name = longText(QStringLiteral("Corwin of Amber "));
+    const QString name = LongText::repeated(QStringLiteral("Corwin of Amber "));
     const QString shown = DisplayText::shortened(name);
-    m_roster.append(character(name));
+    m_roster.append(LongText::shortCharacter(name));
     showWindow();
 
     GuiDriver::clickRow(list(), 1);
     QCOMPARE(list()->topLevelItem(0)->text(1), shown);
     // The tab is named after the name the list gives back.
     QCOMPARE(TabControl(tabs()).caption(), QStringLiteral("Character Entry (%1)").arg(name));
-    click(m_window.get(), QStringLiteral("btnEdit"));
+    click(&m_fixture.window(), QStringLiteral("btnEdit"));
     QVERIFY(!box("txtName")->isEnabled());
     QCOMPARE(box("txtName")->text(), shown);
-    GuiDriver::type(m_window.get(), QStringLiteral("txtPsyche"), QStringLiteral("Chaos"));
-    click(m_window.get(), QStringLiteral("btnAdd"));
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("txtPsyche"), QStringLiteral("Chaos"));
+    click(&m_fixture.window(), QStringLiteral("btnAdd"));
 
     QCOMPARE(m_roster.at(0).Name, name);
     QCOMPARE(m_roster.at(0).Psyche.text(), QStringLiteral("Chaos"));
@@ -211,7 +173,7 @@ void TestLongTexts::entryTabFollowsEverySelection_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("shown"); // the tab's text; none when shortened
-    QTest::newRow("a million characters") << longText(QStringLiteral("Oberon")) << QString();
+    QTest::newRow("a million characters") << LongText::repeated(QStringLiteral("Oberon")) << QString();
     // The doubled "&" shows as one.
     QTest::newRow("an ampersand") << QStringLiteral("Tom & Jerry")
                                   << QStringLiteral("Character Entry (Tom && Jerry)");
@@ -223,8 +185,8 @@ void TestLongTexts::entryTabFollowsEverySelection()
 {
     QFETCH(QString, name);
     QFETCH(QString, shown);
-    m_roster.append(character(name));
-    m_roster.append(character(QStringLiteral("Bob")));
+    m_roster.append(LongText::shortCharacter(name));
+    m_roster.append(LongText::shortCharacter(QStringLiteral("Bob")));
     showWindow();
 
     for (int round = 0; round < 2; ++round) {
@@ -245,8 +207,8 @@ void TestLongTexts::entryTabFollowsEverySelection()
 
 void TestLongTexts::longSubplotIsKeptWholeByEditAndChange()
 {
-    const QString story = longText(QStringLiteral("Across the Shadow, in one breath; "));
-    CharacterRecord anna = character(QStringLiteral("Anna"));
+    const QString story = LongText::repeated(QStringLiteral("Across the Shadow, in one breath; "));
+    CharacterRecord anna = LongText::shortCharacter(QStringLiteral("Anna"));
     anna.SubplotCount = 1;
     anna.SubplotNames[1] = QStringLiteral("Exile");
     anna.SubplotText[1] = story;
@@ -254,15 +216,15 @@ void TestLongTexts::longSubplotIsKeptWholeByEditAndChange()
     showWindow();
     GuiDriver::clickRow(list(), 1);
     tabs()->setCurrentIndex(2);
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(&m_fixture.window()));
 
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots")), 1);
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots")), 1);
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
     MultiLineTextBox *text = textBox("Subplottext");
     QVERIFY(text->isReadOnly());
     QCOMPARE(text->text(), story);
-    GuiDriver::type(m_window.get(), QStringLiteral("SubplotName"), QStringLiteral("Exile, long"));
-    click(m_window.get(), QStringLiteral("SubplotEdit"));
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("SubplotName"), QStringLiteral("Exile, long"));
+    click(&m_fixture.window(), QStringLiteral("SubplotEdit"));
 
     QCOMPARE(m_roster.at(0).SubplotNames[1], QStringLiteral("Exile, long"));
     QCOMPARE(m_roster.at(0).SubplotText[1], story);
@@ -274,24 +236,24 @@ void TestLongTexts::longSubplotIsKeptWholeByEditAndChange()
 // shortened, and the roster and the next save keep it whole.
 void TestLongTexts::longTextsAreShownShortenedWhereOnlyShown()
 {
-    CharacterRecord anna = character(longText(QStringLiteral("Anna ")));
-    anna.Psyche = Attribute(longText(QStringLiteral("Psyche ")));
-    anna.Strength = Attribute(longText(QStringLiteral("Strength ")));
-    anna.Endurance = Attribute(longText(QStringLiteral("Endurance ")));
-    anna.Warfare = Attribute(longText(QStringLiteral("Warfare ")));
-    anna.ImageFile = longText(QStringLiteral("/pictures/anna"));
-    anna.BioText = longText(QStringLiteral("Bio "));
+    CharacterRecord anna = LongText::shortCharacter(LongText::repeated(QStringLiteral("Anna ")));
+    anna.Psyche = Attribute(LongText::repeated(QStringLiteral("Psyche ")));
+    anna.Strength = Attribute(LongText::repeated(QStringLiteral("Strength ")));
+    anna.Endurance = Attribute(LongText::repeated(QStringLiteral("Endurance ")));
+    anna.Warfare = Attribute(LongText::repeated(QStringLiteral("Warfare ")));
+    anna.ImageFile = LongText::repeated(QStringLiteral("/pictures/anna"));
+    anna.BioText = LongText::repeated(QStringLiteral("Bio "));
     anna.SubplotCount = 1;
-    anna.SubplotNames[1] = longText(QStringLiteral("Exile "));
-    anna.SubplotText[1] = longText(QStringLiteral("Across the Shadow,\r\nin one breath; "));
+    anna.SubplotNames[1] = LongText::repeated(QStringLiteral("Exile "));
+    anna.SubplotText[1] = LongText::repeated(QStringLiteral("Across the Shadow,\r\nin one breath; "));
     m_roster.append(anna);
-    m_roster.append(character(QStringLiteral("Bob")));
+    m_roster.append(LongText::shortCharacter(QStringLiteral("Bob")));
     showWindow();
 
     GuiDriver::clickRow(list(), 1);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Could not load image")});
     const auto label = [this](const char *name) {
-        return find<QLabel>(m_window.get(), QString::fromLatin1(name))->text();
+        return find<QLabel>(&m_fixture.window(), QString::fromLatin1(name))->text();
     };
     QCOMPARE(label("dtaPsyche"), DisplayText::shortened(anna.Psyche.text()));
     QCOMPARE(label("dtaStrength"), DisplayText::shortened(anna.Strength.text()));
@@ -308,14 +270,14 @@ void TestLongTexts::longTextsAreShownShortenedWhereOnlyShown()
     QCOMPARE(GuiDriver::rowTexts(list()).at(0), firstRow.join(u'|'));
 
     tabs()->setCurrentIndex(2);
-    auto *subplots = find<QTreeWidget>(m_window.get(), QStringLiteral("lstSubplots"));
+    auto *subplots = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"));
     QCOMPARE(GuiDriver::rowTexts(subplots), QStringList{DisplayText::shortened(anna.SubplotNames[1])});
     GuiDriver::clickRow(subplots, 1);
     QCOMPARE(label("cptSubplot"), DisplayText::shortened(LineEnds::toShown(anna.SubplotText[1])));
 
     tabs()->setCurrentIndex(0);
-    click(m_window.get(), QStringLiteral("Command1"));
-    auto *rankings = m_window->findChild<Form4 *>();
+    click(&m_fixture.window(), QStringLiteral("Command1"));
+    auto *rankings = m_fixture.window().findChild<Form4 *>();
     QVERIFY(rankings);
     click(rankings, QStringLiteral("Command1"));
     QStringList ranked;
