@@ -17,6 +17,7 @@
 struct CharacterRecord;
 class AutoSaver;
 class Dialogs;
+class EditMenu;
 class FileCommands;
 class FileDialog;
 class Form2;
@@ -200,6 +201,7 @@ private:
     SubplotsTab *m_subplots;
     QTimer *m_timer1;
     RosterDocument *m_document;
+    EditMenu *m_editMenu;
     FileCommands *m_files;
     AutoSaver *m_autoSaver;
     // The windows that exist at most once each and close with this one.
@@ -216,6 +218,9 @@ private:
     int m_currentIndex = -1;
     // The slot whose bio the Bio box shows; -1 while it shows none.
     int m_bioSlot = -1;
+    // The text the Bio box was filled with: only a box the user changed is
+    // stored, so a bio merely viewed keeps its bytes.
+    QString m_bioShown;
     // The most characters the user may type into each entry box.
     QHash<QLineEdit *, int> m_typingLimits;
     bool m_fileIsOpen = false;
