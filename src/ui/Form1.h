@@ -101,7 +101,8 @@ public:
     // bios are kept and saved.
     QString bioText() const;
     // Stores the Bio box into the character whose bio it shows; nothing when
-    // it shows none (a new character's bio, or no character's).
+    // it shows none (a new character's bio, or no character's) or the user
+    // has not changed it since it was filled.
     void storeBio();
 
     // Rebuilds every view after the roster was sorted elsewhere: ends change
