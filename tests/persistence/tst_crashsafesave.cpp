@@ -190,7 +190,11 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
 void TestCrashSafeSave::noteIsWrittenAsTheFixtureHasIt()
 {
     const QByteArray note = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}}), note);
+    QList<QByteArray> digests;
+    for (const QString file : {"party.txt", "party.txt.dat", "party.txt.apf"})
+        digests << SaveIntent::digestOf(contents(fixture(QStringLiteral("interrupted-save/") + temporaryOf(file))));
+    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}, digests}), note);
+    QCOMPARE(SaveIntent::decode(note, 3)->digests, digests);
     QCOMPARE(SaveIntent::temporaryPath(QStringLiteral("/saves/party.txt.dat"), Token),
              QStringLiteral("/saves/.party.txt.dat.0123456789abcdef.new"));
     QCOMPARE(SaveIntent::notePath(QStringLiteral("/saves/party.txt")), QStringLiteral("/saves/.party.txt.saving"));
@@ -227,17 +231,23 @@ void TestCrashSafeSave::unfinishableSaveIsDropped_data()
     QTest::addColumn<QByteArray>("note"); // null: no note
     QTest::addColumn<QString>("lostTemporary");
     QTest::addColumn<QString>("grownTemporary");
+    QTest::addColumn<QString>("alteredTemporary"); // same size, other bytes
 
     const QByteArray whole = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QVERIFY(whole.endsWith("\nend 7148\n"));
-    QTest::newRow("no note") << QByteArray() << QString() << QString();
-    QTest::newRow("note empty") << QByteArray("") << QString() << QString();
-    QTest::newRow("note cut in the token") << whole.left(30) << QString() << QString();
-    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << QString() << QString();
-    QTest::newRow("note without its last line end") << whole.chopped(1) << QString() << QString();
-    QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << QString() << QString();
-    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << QString();
-    QTest::newRow("a new file of another size") << whole << QString() << temporaryOf(QStringLiteral("party.txt.dat"));
+    QVERIFY(whole.endsWith("\nend 8712\n"));
+    const QString none;
+    QTest::newRow("no note") << QByteArray() << none << none << none;
+    QTest::newRow("note empty") << QByteArray("") << none << none << none;
+    QTest::newRow("note cut in the token") << whole.left(30) << none << none << none;
+    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << none << none << none;
+    QTest::newRow("note without its last line end") << whole.chopped(1) << none << none << none;
+    QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << none << none << none;
+    QTest::newRow("note without digests")
+        << QByteArray("Kestrin save in progress\n0123456789abcdef\n77 24 22\nend 7148\n") << none << none << none;
+    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << none << none;
+    QTest::newRow("a new file of another size") << whole << none << temporaryOf(QStringLiteral("party.txt.dat"))
+                                                << none;
+    QTest::newRow("a new file of other bytes") << whole << none << none << temporaryOf(QStringLiteral("party.txt.apf"));
 }
 
 void TestCrashSafeSave::unfinishableSaveIsDropped()
@@ -245,6 +255,7 @@ void TestCrashSafeSave::unfinishableSaveIsDropped()
     QFETCH(QByteArray, note);
     QFETCH(QString, lostTemporary);
     QFETCH(QString, grownTemporary);
+    QFETCH(QString, alteredTemporary);
 
     copyFixture();
     for (const QString &name : Bystanders)
@@ -256,6 +267,11 @@ void TestCrashSafeSave::unfinishableSaveIsDropped()
         QVERIFY(QFile::remove(path(lostTemporary)));
     if (!grownTemporary.isEmpty())
         QVERIFY(writeBytes(path(grownTemporary), contents(path(grownTemporary)) + "x"));
+    if (!alteredTemporary.isEmpty()) {
+        QByteArray bytes = contents(path(alteredTemporary));
+        bytes[bytes.size() - 3] = '9';
+        QVERIFY(writeBytes(path(alteredTemporary), bytes));
+    }
 
     const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
     QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
