@@ -2,6 +2,8 @@
 
 #include "persistence/SaveIntent.h"
 
+#include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +20,10 @@ namespace SaveSetFiles {
 namespace {
 
 constexpr qint64 FirstReadSize = 64 * 1024;
+// How often a wait for the lock of a set looks again, and how old an empty
+// lock must be before it counts as left by a copy killed while taking it.
+constexpr qint64 LockRetryMs = 20;
+constexpr qint64 HalfWrittenLockMs = 1000;
 
 bool isBadName(const QString &path)
 {
@@ -239,10 +245,23 @@ FilesLock::FilesLock(const QString &firstFile) : m_lock(SaveIntent::lockPath(tar
         m_error = FileError::about(FileError::NotAFile, m_lock.fileName());
         return;
     }
-    if (m_lock.tryLock(LockWaitMs))
-        return;
-    m_error = m_lock.error() == QLockFile::LockFailedError ? FileError::about(FileError::SetInUse, firstFile)
-                                                           : FileError::of(FileError::PermissionDenied);
+    const QDeadlineTimer deadline(LockWaitMs);
+    while (!m_lock.tryLock(int(qMin(deadline.remainingTime(), LockRetryMs)))) {
+        if (m_lock.error() != QLockFile::LockFailedError) {
+            m_error = FileError::of(FileError::PermissionDenied);
+            return;
+        }
+        // A copy killed while it took the lock leaves it empty, which
+        // QLockFile would wait on for ever; a live holder keeps it from
+        // being removed.
+        const qint64 age = QFileInfo(m_lock.fileName()).lastModified().msecsTo(QDateTime::currentDateTime());
+        if (!m_lock.getLockInfo(nullptr, nullptr, nullptr) && age > HalfWrittenLockMs)
+            m_lock.removeStaleLockFile();
+        if (deadline.hasExpired()) {
+            m_error = FileError::about(FileError::SetInUse, firstFile);
+            return;
+        }
+    }
 }
 
 std::variant<QByteArray, FileError> readWholeFile(const QString &path)

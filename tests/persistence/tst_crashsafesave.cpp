@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,6 +115,8 @@ private slots:
     void unfinishableSaveIsDropped_data();
     void unfinishableSaveIsDropped();
     void appendAndSaveFinishFirst();
+    void twoCopiesSaveOneSetInTurn();
+    void unwritableFolderReadsTheDecidedSave();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -173,6 +176,8 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
             ++interrupted;
 
         const OpenResult result = openSaveSet(target);
+        if (const auto *error = std::get_if<FileError>(&result))
+            QFAIL(qPrintable(error->description));
         QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
         const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
         QCOMPARE(set.detailsProblem, std::nullopt);
@@ -297,6 +302,104 @@ void TestCrashSafeSave::appendAndSaveFinishFirst()
     QCOMPARE(SaveTheFile(rosterOf({mira()}), path(QStringLiteral("party.txt"))), std::nullopt);
     QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
     QCOMPARE(contents(path(QStringLiteral("party.txt.dat"))), contents(fixture("worked-example/mira.txt.dat")));
+}
+
+void TestCrashSafeSave::twoCopiesSaveOneSetInTurn()
+{
+    constexpr int Copies = 2;
+    constexpr int SavesPerCopy = 40;
+    const QString target = path(QStringLiteral("party.txt"));
+    QCOMPARE(SaveTheFile(generation(0), target), std::nullopt);
+
+    QList<pid_t> copies;
+    for (int copy = 1; copy <= Copies; ++copy) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            int failed = 0;
+            for (int k = 1; k <= SavesPerCopy; ++k) {
+                if (SaveTheFile(generation(copy * 100 + k), target))
+                    ++failed;
+                // Some time between saves, as a user gives.
+                ::usleep(QRandomGenerator::global()->bounded(20001));
+            }
+            ::_exit(failed);
+        }
+        copies << child;
+    }
+    // A third copy opens the set while the two save it.
+    int opens = 0;
+    QList<pid_t> running = copies;
+    while (!running.isEmpty()) {
+        const OpenResult result = openSaveSet(target);
+        if (const auto *error = std::get_if<FileError>(&result))
+            QFAIL(qPrintable(error->description));
+        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+        const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
+        QCOMPARE(set.detailsProblem, std::nullopt);
+        QCOMPARE(set.characters, charactersOf(generation(set.characters.value(0).MoonStones)));
+        ++opens;
+        for (qsizetype i = running.size() - 1; i >= 0; --i) {
+            int status = 0;
+            if (::waitpid(running.at(i), &status, WNOHANG) == running.at(i)) {
+                QVERIFY(WIFEXITED(status));
+                QCOMPARE(WEXITSTATUS(status), 0); // every save of that copy succeeded
+                running.removeAt(i);
+            }
+        }
+    }
+    qInfo("%d opens while two copies saved", opens);
+    const int last = std::get<LoadedSaveSet>(openSaveSet(target)).characters.value(0).MoonStones;
+    QVERIFY(last == 100 + SavesPerCopy || last == 200 + SavesPerCopy);
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+}
+
+// Runs openSaveSet in a child process that cannot write the folder (as
+// another user when the test runs as the superuser, who may write anywhere):
+// whether it read the fixture's new save whole, without a problem.
+void TestCrashSafeSave::unwritableFolderReadsTheDecidedSave()
+{
+    copyFixture();
+    renameOver(temporaryOf(QStringLiteral("party.txt")), QStringLiteral("party.txt"));
+    const auto before = snapshot(m_dir->path());
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0555), 0);
+
+    int answer[2];
+    QCOMPARE(::pipe(answer), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(answer[0]);
+        constexpr uid_t Nobody = 65534;
+        char verdict = 'x';
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            verdict = 'u';
+        else if (::access(QFile::encodeName(m_dir->path()).constData(), W_OK) == 0)
+            verdict = 'w';
+        else {
+            const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
+            const auto *set = std::get_if<LoadedSaveSet>(&result);
+            if (set && !set->detailsProblem && set->characters == QList<CharacterRecord>{newCharacter()})
+                verdict = 'y';
+            else
+                verdict = 'n';
+        }
+        (void)!::write(answer[1], &verdict, 1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char verdict = 0;
+    const bool answered = ::read(answer[0], &verdict, 1) == 1;
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0700), 0);
+    QVERIFY(answered);
+    if (verdict == 'u' || verdict == 'w')
+        QSKIP("No user here is kept from writing the folder");
+    QCOMPARE(verdict, 'y');
+    // Nothing could be finished, so all stays for an open that can.
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafeSave)
