@@ -248,7 +248,8 @@ FilesLock::FilesLock(const QString &firstFile) : m_lock(SaveIntent::lockPath(tar
     const QDeadlineTimer deadline(LockWaitMs);
     while (!m_lock.tryLock(int(qMin(deadline.remainingTime(), LockRetryMs)))) {
         if (m_lock.error() != QLockFile::LockFailedError) {
-            m_error = FileError::of(FileError::PermissionDenied);
+            m_error = FileError::of(m_lock.error() == QLockFile::PermissionError ? FileError::PermissionDenied
+                                                                                  : FileError::WriteFailed);
             return;
         }
         // A copy killed while it took the lock leaves it empty, which

@@ -56,9 +56,16 @@ class FilesLock
 public:
     explicit FilesLock(const QString &firstFile);
     // Why the lock is not held: SetInUse when another copy kept it too long,
-    // NotAFile when something else has the lock's name, PermissionDenied
-    // when the folder takes no lock file (nobody can save there then).
+    // NotAFile when something else has the lock's name; PermissionDenied or
+    // WriteFailed when the folder takes no lock file, so no copy can save
+    // there either.
     std::optional<FileError> error() const { return m_error; }
+    // Whether another copy may be at work on the files: nothing is to be
+    // read then.
+    bool isBusy() const
+    {
+        return m_error && (m_error->number == FileError::SetInUse || m_error->number == FileError::NotAFile);
+    }
 
 private:
     QLockFile m_lock;

@@ -42,8 +42,8 @@ OpenResult readSaveSet(const QString &path, int firstSlot)
     // Another copy's save is waited for, never read halfway. A folder that
     // takes no lock file takes no save either, so it is read without one.
     const SaveSetFiles::FilesLock lock(path);
-    if (const auto error = lock.error(); error && error->number != FileError::PermissionDenied)
-        return *error;
+    if (lock.isBusy())
+        return *lock.error();
     // A save stopped halfway is finished first (or, where the folder does not
     // allow that, read from where its new files wait), so the files read are
     // those of one save.

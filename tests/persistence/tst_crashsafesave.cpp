@@ -121,6 +121,7 @@ private slots:
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void copyFixture();
+    void openWholeGeneration(const QString &target, int &g);
     void renameOver(const QString &from, const QString &to);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -144,6 +145,19 @@ void TestCrashSafeSave::copyFixture()
     QCOMPARE(names.size(), 7);
     for (const QString &name : names)
         QVERIFY(QFile::copy(source.filePath(name), path(name)));
+}
+
+// Opens the set at target, which must be one whole save of generation(g).
+void TestCrashSafeSave::openWholeGeneration(const QString &target, int &g)
+{
+    const OpenResult result = openSaveSet(target);
+    if (const auto *error = std::get_if<FileError>(&result))
+        QFAIL(qPrintable(error->description));
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+    const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
+    QCOMPARE(set.detailsProblem, std::nullopt);
+    g = set.characters.value(0).MoonStones;
+    QCOMPARE(set.characters, charactersOf(generation(g)));
 }
 
 void TestCrashSafeSave::renameOver(const QString &from, const QString &to)
@@ -175,15 +189,11 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
         if (snapshot(m_dir->path()).size() > 3)
             ++interrupted;
 
-        const OpenResult result = openSaveSet(target);
-        if (const auto *error = std::get_if<FileError>(&result))
-            QFAIL(qPrintable(error->description));
-        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
-        const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
-        QCOMPARE(set.detailsProblem, std::nullopt);
-        const int g = set.characters.value(0).MoonStones;
+        int g = -1;
+        openWholeGeneration(target, g);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(g >= round * SavesPerRound, "an open went back to an older save");
-        QCOMPARE(set.characters, charactersOf(generation(g)));
         QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
 
         QCOMPARE(SaveTheFile(generation((round + 1) * SavesPerRound), target), std::nullopt);
@@ -332,13 +342,10 @@ void TestCrashSafeSave::twoCopiesSaveOneSetInTurn()
     int opens = 0;
     QList<pid_t> running = copies;
     while (!running.isEmpty()) {
-        const OpenResult result = openSaveSet(target);
-        if (const auto *error = std::get_if<FileError>(&result))
-            QFAIL(qPrintable(error->description));
-        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
-        const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
-        QCOMPARE(set.detailsProblem, std::nullopt);
-        QCOMPARE(set.characters, charactersOf(generation(set.characters.value(0).MoonStones)));
+        int g = -1;
+        openWholeGeneration(target, g);
+        if (QTest::currentTestFailed())
+            return;
         ++opens;
         for (qsizetype i = running.size() - 1; i >= 0; --i) {
             int status = 0;
