@@ -226,8 +226,8 @@ QStringList finishTargets(const QStringList &targets)
         if (reading.at(i) != targets.at(i) && !renameOver(reading.at(i), targets.at(i)))
             return reading;
         reading[i] = targets.at(i);
+        syncFolderOf(targets.at(i));
     }
-    syncFolderOf(targets.first());
     removeLeftovers(targets);
     return targets;
 }
