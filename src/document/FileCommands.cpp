@@ -33,6 +33,7 @@ FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &
     , m_mnuAppend(mnuAppend)
     , m_window(window)
 {
+    connect(&document, &RosterDocument::closedChanged, this, [this](bool closed) { showFileOpen(!closed); });
 }
 
 QString FileCommands::chooseSaveSetToRead()
@@ -95,8 +96,14 @@ void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
             roster.append(std::move(character));
     });
     m_view.showReadRoster();
-    m_mnuClose->setEnabled(true);
-    m_mnuAppend->setEnabled(true);
+    showFileOpen(true);
+}
+
+void FileCommands::showFileOpen(bool open)
+{
+    m_view.setFileIsOpen(open);
+    m_mnuClose->setEnabled(open);
+    m_mnuAppend->setEnabled(open);
 }
 
 void FileCommands::Append()
@@ -167,8 +174,7 @@ void FileCommands::Close()
 {
     if (!mayDropChanges())
         return;
-    m_document.edit(QStringLiteral("Close"), [this](Roster &) { m_view.closeRoster(); });
-    m_document.closed();
+    m_document.close(QStringLiteral("Close"), [this](Roster &) { m_view.closeRoster(); });
     m_mnuClose->setEnabled(false);
     m_mnuAppend->setEnabled(false);
 }

@@ -21,8 +21,9 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    // mnuClose and mnuAppend are enabled by Open and disabled by Close.
-    // Messages show over window.
+    // mnuClose and mnuAppend are enabled by Open and disabled by Close; undo
+    // and redo of a Close put them back with the file. Messages show over
+    // window.
     FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
                  QAction *mnuClose, QAction *mnuAppend, QWidget *window);
 
@@ -72,6 +73,8 @@ private:
     // Replaces the roster with loaded characters and selects the first.
     void load(LoadedSaveSet &loaded, const QString &stepName);
     bool askToSave();
+    // FileIsOpen and the items that need an open file.
+    void showFileOpen(bool open);
 
     RosterDocument &m_document;
     RosterView &m_view;

@@ -22,5 +22,7 @@ public:
     // is emptied before, and shown again after with the selection kept.
     virtual void beginAppend() = 0;
     virtual void endAppend() = 0;
+    // FileIsOpen: Open sets it, Close and undo of Open or Close change it.
+    virtual void setFileIsOpen(bool open) = 0;
 
 };

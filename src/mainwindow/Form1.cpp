@@ -50,10 +50,6 @@ const QString MusicFilter =
     QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
                    "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
 
-// Bios are kept with CR LF line ends, as save sets hold them; the Bio box
-// works with LF.
-const QString StoredLineEnd = QStringLiteral("\r\n");
-
 } // namespace
 
 Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
@@ -68,12 +64,13 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     ui->setupUi(this);
     setWindowIcon(programIcon());
     m_entry = std::make_unique<EntryForm>(*ui, dialogs, this);
+    m_bio = std::make_unique<BioBox>(*m_document, ui->Bio);
     m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, ui->mnuClose, ui->mnuAppend, this);
     new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
-    new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
     new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
@@ -84,6 +81,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
+    connect(m_subplots, &SubplotsTab::editingChanged, this,
+            [this](bool editing) { m_editMenu->setTyping(EditMenu::Typing::SubplotEdit, editing); });
     new EntryKeys({ui->tabCharacterEntry, m_entry->mainBoxes() + m_entry->powerBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
@@ -166,7 +165,7 @@ bool Form1::hasSelectedCharacter() const
 void Form1::ShowCharacterData()
 {
     m_frame->show(m_roster.at(m_currentIndex));
-    showBioOf(m_currentIndex);
+    m_bio->showBioOf(m_currentIndex);
 }
 
 void Form1::ShowSubplots()
@@ -190,7 +189,7 @@ void Form1::CloseRoster()
 {
     for (int index = m_roster.RosterCount() - 1; index >= 0; --index)
         RemoveCharacter(index);
-    showBioOf(-1);
+    m_bio->showBioOf(-1);
     ClearSubplotList();
     m_fileIsOpen = false;
 }
@@ -204,31 +203,6 @@ void Form1::endChangeMode()
 {
     if (isInChangeMode())
         onCancelChangeClicked();
-}
-
-QString Form1::bioText() const
-{
-    return ui->Bio->text().replace(u'\n', StoredLineEnd);
-}
-
-void Form1::showBioOf(int slot)
-{
-    m_bioSlot = m_roster.isUsedSlot(slot) ? slot : -1;
-    QString text = m_bioSlot >= 0 ? m_roster.at(m_bioSlot).BioText : QString();
-    text.replace(StoredLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
-    ui->Bio->setText(text);
-}
-
-// The box always shows the bio of the slot it was filled from, so storing it
-// never gives a character another one's bio.
-void Form1::storeBio()
-{
-    if (!m_roster.isUsedSlot(m_bioSlot))
-        return;
-    const QString bio = bioText();
-    const int slot = m_bioSlot;
-    m_document->edit(QStringLiteral("Bio of %1").arg(m_roster.at(slot).Name),
-                     [slot, &bio](Roster &roster) { roster.at(slot).BioText = bio; });
 }
 
 void Form1::highlightSelectedRow()
@@ -278,16 +252,17 @@ void Form1::showThumbnail(const QPixmap &picture)
 // The Bio box follows the selected character.
 void Form1::showSelectedBio()
 {
-    showBioOf(hasSelectedCharacter() ? m_currentIndex : -1);
+    m_bio->showBioOf(hasSelectedCharacter() ? m_currentIndex : -1);
 }
 
 void Form1::onAddNewClicked()
 {
     m_entry->UnlockEntryFields();
-    showBioOf(-1);
+    m_bio->showBioOf(-1);
     m_currentIndex = -1;
     ShowSubplots();
     ui->txtName->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, true);
 }
 
 void Form1::onAddClicked()
@@ -313,14 +288,14 @@ void Form1::addCharacter(const EntryForm::WholeNumbers &numbers)
     m_entry->write(character, numbers, false);
     // The box holds the new character's bio only while it shows no stored
     // one (after "Add new Character"); another character's bio stays theirs.
-    if (m_bioSlot < 0)
-        character.BioText = bioText();
+    if (m_bio->slot() < 0)
+        character.BioText = m_bio->text();
     const QString step = QStringLiteral("Add %1").arg(character.Name);
     int slot = -1;
     m_document->edit(step, [&](Roster &roster) { slot = roster.append(std::move(character)); });
     m_list->addRow(slot);
-    showBioOf(-1);
-    m_entry->LockEntryFields();
+    m_bio->showBioOf(-1);
+    LockEntryFields();
     m_currentIndex = -2;
     ShowSubplots();
 }
@@ -338,6 +313,7 @@ void Form1::changeCharacter(const EntryForm::WholeNumbers &numbers)
                          [&](Roster &roster) { roster.replace(slot, std::move(character)); });
     }
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     if (selected)
         ShowCharacterData();
     m_list->ClearList();
@@ -360,12 +336,14 @@ void Form1::onEditClicked()
     ui->btnClear->hide();
     ui->btnCancel->show();
     ui->txtPsyche->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, true);
 }
 
 void Form1::onCancelChangeClicked()
 {
     m_entry->ClearEntryFields();
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
     ui->btnClear->show();
@@ -386,6 +364,14 @@ void Form1::onDeleteClicked()
         showNoSelection();
     }
     ui->btnDelete->setEnabled(false);
+}
+
+// Locking ends the entry of a new character: it was added, or the user
+// turned to another one.
+void Form1::LockEntryFields()
+{
+    m_entry->LockEntryFields();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, false);
 }
 
 void Form1::storeEdits()
@@ -410,7 +396,6 @@ void Form1::showReadRoster()
     } else {
         onRowClicked(1);
     }
-    m_fileIsOpen = true;
 }
 
 void Form1::beginAppend()
@@ -475,7 +460,7 @@ void Form1::onRowClicked(int position)
 {
     endChangeMode();
     m_currentIndex = position - 1;
-    m_entry->LockEntryFields();
+    LockEntryFields();
     ShowCharacterData();
     ShowSubplots();
     const CharacterRecord &character = m_roster.at(m_currentIndex);
@@ -564,6 +549,7 @@ void Form1::restoreAfterCrash()
 {
     if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
         m_files->restore(std::move(*restored));
+    m_autoSaver->takeSet();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

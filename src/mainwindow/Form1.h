@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/RosterView.h"
+#include "mainwindow/BioBox.h"
 #include "mainwindow/DataFrame.h"
 #include "mainwindow/EntryForm.h"
 #include "mainwindow/PictureCache.h"
@@ -16,6 +17,7 @@
 struct CharacterRecord;
 class AutoSaver;
 class Dialogs;
+class EditMenu;
 class FileCommands;
 class FileDialog;
 class OtherWindows;
@@ -63,8 +65,9 @@ public:
     bool isInChangeMode() const;
 
     // Stores the Bio box into the character whose bio it shows; nothing when
-    // it shows none (a new character's bio, or no character's).
-    void storeBio();
+    // it shows none (a new character's bio, or no character's) or the user
+    // has not changed it since it was filled.
+    void storeBio() { m_bio->store(); }
 
     // Rebuilds every view after the roster was sorted elsewhere: ends change
     // mode, rebuilds the list and shows the character in its first row as
@@ -94,6 +97,7 @@ private:
     void showReadRoster() override;
     void beginAppend() override;
     void endAppend() override;
+    void setFileIsOpen(bool open) override { m_fileIsOpen = open; }
 
     void onAddNewClicked();
     void onAddClicked();
@@ -122,15 +126,13 @@ private:
     void CloseRoster();
     // Leaves change mode as "Cancel Change" does; nothing when not in it.
     void endChangeMode();
-    // The text of the Bio box on the Details tab, with CR LF line ends as
-    // bios are kept and saved.
-    QString bioText() const;
     // After a rebuild that kept the selection, highlights its row again (or
     // none when no character is selected).
     void highlightSelectedRow();
 
     void addCharacter(const EntryForm::WholeNumbers &numbers);
     void changeCharacter(const EntryForm::WholeNumbers &numbers);
+    void LockEntryFields();
     void showSelectedBio();
     void showRebuiltSelection();
     // After undo or redo, with the list rebuilt: shows slot as the selected
@@ -141,9 +143,6 @@ private:
     void showNoSelection();
     void nameEntryTab(const QString &name);
     void showThumbnail(const QPixmap &picture);
-    // Shows the bio of the character in a used slot, or an empty box for
-    // slot -1.
-    void showBioOf(int slot);
     // Loads the selected character's picture and music; false on a failure.
     bool loadPictureAndMusic(const CharacterRecord &character);
 
@@ -154,10 +153,12 @@ private:
     std::unique_ptr<TabControl> m_tabs;
     std::unique_ptr<EntryForm> m_entry;
     std::unique_ptr<DataFrame> m_frame;
+    std::unique_ptr<BioBox> m_bio;
     RosterList *m_list;
     SubplotsTab *m_subplots;
     QTimer *m_timer1;
     RosterDocument *m_document;
+    EditMenu *m_editMenu;
     FileCommands *m_files;
     AutoSaver *m_autoSaver;
     OtherWindows *m_windows;
@@ -167,7 +168,5 @@ private:
     PictureCache m_pictures{m_dialogs};
 
     int m_currentIndex = -1;
-    // The slot whose bio the Bio box shows; -1 while it shows none.
-    int m_bioSlot = -1;
     bool m_fileIsOpen = false;
 };
