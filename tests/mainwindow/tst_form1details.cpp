@@ -61,7 +61,6 @@ private:
     void trigger(const char *name) { find<QAction>(&m_fixture.window(), QString::fromLatin1(name))->trigger(); }
     void showDetails() { tabs()->setCurrentIndex(1); }
     void clickBio() { QTest::mouseClick(bio()->viewport(), Qt::LeftButton); }
-    QString writePicture(const QString &name, QSize size);
     void addThree();
     Form2 *addPictureWindow() const;
 
@@ -78,15 +77,6 @@ void TestForm1Details::init()
 void TestForm1Details::cleanup()
 {
     m_fixture.tearDown();
-}
-
-QString TestForm1Details::writePicture(const QString &name, QSize size)
-{
-    const QString path = m_fixture.path(name);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::darkGreen);
-    image.save(path);
-    return path;
 }
 
 void TestForm1Details::addThree()
@@ -242,7 +232,7 @@ void TestForm1Details::addPictureNeedsASelectedCharacter()
 void TestForm1Details::addPictureOkStoresThePath()
 {
     addThree();
-    const QString old = writePicture(QStringLiteral("old.png"), {30, 20});
+    const QString old = m_fixture.writePicture(QStringLiteral("old.png"), {30, 20});
     m_roster.at(1).ImageFile = old;
     GuiDriver::clickRow(list(), 2);
     const QPixmap thumbnail = find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap();
@@ -255,7 +245,7 @@ void TestForm1Details::addPictureOkStoresThePath()
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
 
-    const QString chosen = writePicture(QStringLiteral("new.png"), {50, 40});
+    const QString chosen = m_fixture.writePicture(QStringLiteral("new.png"), {50, 40});
     m_dialogs.answerFile(chosen);
     click(window, QStringLiteral("btnOpen"));
     click(window, QStringLiteral("btnOk"));
@@ -278,10 +268,10 @@ void TestForm1Details::addPictureOkStoresThePath()
 void TestForm1Details::addPictureCancelStoresNothing()
 {
     addThree();
-    m_roster.at(0).ImageFile = writePicture(QStringLiteral("anna.png"), {10, 10});
+    m_roster.at(0).ImageFile = m_fixture.writePicture(QStringLiteral("anna.png"), {10, 10});
     GuiDriver::clickRow(list(), 1);
     trigger("mnuPicture");
-    m_dialogs.answerFile(writePicture(QStringLiteral("other.png"), {20, 20}));
+    m_dialogs.answerFile(m_fixture.writePicture(QStringLiteral("other.png"), {20, 20}));
     click(addPictureWindow(), QStringLiteral("btnOpen"));
     click(addPictureWindow(), QStringLiteral("btnCancel"));
     QCOMPARE(m_roster.at(0).ImageFile, m_fixture.path(QStringLiteral("anna.png")));
@@ -354,7 +344,7 @@ void TestForm1Details::addMusicNeedsASelectedCharacter()
 void TestForm1Details::thumbnailClickOpensOneViewer()
 {
     addThree();
-    m_roster.at(0).ImageFile = writePicture(QStringLiteral("anna.png"), {120, 90});
+    m_roster.at(0).ImageFile = m_fixture.writePicture(QStringLiteral("anna.png"), {120, 90});
     GuiDriver::clickRow(list(), 1);
     showDetails();
     auto *thumbnail = find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"));

@@ -57,7 +57,6 @@ private:
     }
     QStringList names() const;
     void addThree();
-    QString writePicture(const QString &name, QSize size = {8, 6});
 
     MainWindowFixture m_fixture;
     Roster &m_roster = m_fixture.roster();
@@ -93,20 +92,11 @@ void TestForm1Selection::addThree()
     m_roster.at(2).BioText = QStringLiteral("Bob's story");
 }
 
-QString TestForm1Selection::writePicture(const QString &name, QSize size)
-{
-    const QString path = m_fixture.path(name);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::blue);
-    image.save(path);
-    return path;
-}
-
 void TestForm1Selection::rowClickShowsTheCharacter()
 {
     addThree();
     CharacterRecord &bob = m_roster.at(2);
-    bob.ImageFile = writePicture(QStringLiteral("bob.png"));
+    bob.ImageFile = m_fixture.writePicture(QStringLiteral("bob.png"), {8, 6});
     bob.PointsInReserve = 11;
     bob.MoonStones = -2;
     bob.Sorcery = 6;
@@ -160,11 +150,11 @@ void TestForm1Selection::arrowKeysSelectLikeAClick()
 void TestForm1Selection::deleteLeavesNoCharacterSelected()
 {
     addThree();
-    m_roster.at(1).ImageFile = writePicture(QStringLiteral("anna.png"));
+    m_roster.at(1).ImageFile = m_fixture.writePicture(QStringLiteral("anna.png"), {8, 6});
     m_roster.at(1).Sorcery = 4;
     m_roster.at(1).SubplotCount = 1;
     m_roster.at(1).SubplotNames[1] = QStringLiteral("Quest");
-    const QString bobsPicture = writePicture(QStringLiteral("bob.png"));
+    const QString bobsPicture = m_fixture.writePicture(QStringLiteral("bob.png"), {8, 6});
     m_roster.at(2).ImageFile = bobsPicture;
     const CharacterRecord bob = m_roster.at(2);
     GuiDriver::clickRow(list(), 2);
@@ -213,7 +203,7 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
     SilentPipe pipe(m_fixture.path(QStringLiteral("pipe.png")));
     QVERIFY(pipe.isValid());
     addThree();
-    m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
+    m_roster.at(0).ImageFile = m_fixture.writePicture(QStringLiteral("cleo.png"), {8, 6});
     m_roster.at(1).ImageFile = picture.isEmpty() ? QString() : m_fixture.path(picture);
     m_roster.at(1).MusicFile = music.isEmpty() ? QString() : m_fixture.path(music);
 
@@ -241,7 +231,7 @@ void TestForm1Selection::unloadablePictureOrMusicIsReported()
 void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
 {
     addThree();
-    const QString cleo = writePicture(QStringLiteral("cleo.png"));
+    const QString cleo = m_fixture.writePicture(QStringLiteral("cleo.png"), {8, 6});
     m_roster.at(0).ImageFile = cleo;
     GuiDriver::clickRow(list(), 1);
     GuiDriver::clickRow(list(), 2);
@@ -250,7 +240,7 @@ void TestForm1Selection::pictureIsDecodedAgainOnlyWhenItsFileChanged()
     QCOMPARE(m_dialogs.pictureLoads().count(cleo), 1);
     QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"))->pixmap().size(), QSize(8, 6));
 
-    writePicture(QStringLiteral("cleo.png"), {20, 10});
+    m_fixture.writePicture(QStringLiteral("cleo.png"), {20, 10});
     QFile changed(cleo);
     QVERIFY(changed.open(QIODevice::ReadWrite));
     QVERIFY(changed.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
@@ -386,7 +376,7 @@ void TestForm1Selection::columnClickOnEmptyRosterOnlyMovesTheMark()
 void TestForm1Selection::rosterReorderedSelectsTheFirstRow()
 {
     addThree();
-    m_roster.at(0).ImageFile = writePicture(QStringLiteral("cleo.png"));
+    m_roster.at(0).ImageFile = m_fixture.writePicture(QStringLiteral("cleo.png"), {8, 6});
     GuiDriver::clickRow(list(), 3);
     sortRoster(m_roster, SortKey::Luck);
     m_fixture.window().rosterReordered();
