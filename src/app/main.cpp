@@ -1,3 +1,5 @@
+// Starts Kestrin: answers --help and --version, then shows the main window over an empty roster.
+
 #include "desktop/CommandLine.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/ProgramStyle.h"

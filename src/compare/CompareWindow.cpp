@@ -1,3 +1,5 @@
+// The Compare window over the roster document.
+
 #include "compare/CompareWindow.h"
 #include "ui_CompareWindow.h"
 

@@ -1,3 +1,5 @@
+// The Print module's entry: printing and PDF export of character sheets.
+
 #include "print/PrintPlugin.h"
 
 #include "dialogs/Dialogs.h"
