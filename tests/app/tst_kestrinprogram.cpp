@@ -88,8 +88,8 @@ void TestKestrinProgram::answersWithoutADisplay()
     QFETCH(QString, shown);
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const QString &name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
-        environment.remove(name);
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QString::fromLatin1(name));
     QProcess kestrin;
     kestrin.setProcessEnvironment(environment);
     kestrin.start(QStringLiteral(KESTRIN_PROGRAM), {option});
