@@ -39,6 +39,8 @@ QString describe(FileError::Number number)
         return QStringLiteral("A character has a number of subplots outside 0 to 20. ");
     case FileError::UnclosedQuote:
         return QStringLiteral("A text in the file has no closing double quote. ");
+    case FileError::NotAFile:
+        return QStringLiteral("The path names a folder, a pipe or a device, not a file. ");
     }
     return {};
 }

@@ -25,6 +25,7 @@ class RosterRangeError;
 //     76  the folder was not found
 //   1001  a details-file character has a subplot count outside 0 to 20
 //   1002  a quoted text has no closing double quote
+//   1003  the path names a folder, a named pipe or a device
 struct FileError
 {
     enum Number : int {
@@ -43,6 +44,7 @@ struct FileError
         PathNotFound = 76,
         SubplotCountOutOfRange = 1001,
         UnclosedQuote = 1002,
+        NotAFile = 1003,
     };
 
     int number = 0;
