@@ -70,6 +70,30 @@ QString fieldName(Field field)
     return RosterCsv::characterColumns().at(int(field));
 }
 
+QString fieldText(const CharacterRecord &c, Field field)
+{
+    switch (field) {
+    case Field::Name: return c.Name;
+    case Field::Psyche: return c.Psyche.text();
+    case Field::Strength: return c.Strength.text();
+    case Field::Endurance: return c.Endurance.text();
+    case Field::Warfare: return c.Warfare.text();
+    case Field::Luck: return Conversions::integerToText(c.Luck);
+    case Field::MoonStones: return Conversions::integerToText(c.MoonStones);
+    case Field::PointsInReserve: return Conversions::integerToText(c.PointsInReserve);
+    case Field::Pattern: return Conversions::integerToText(c.Pattern);
+    case Field::Logrus: return Conversions::integerToText(c.Logrus);
+    case Field::Trump: return Conversions::integerToText(c.Trump);
+    case Field::ShapeShift: return Conversions::integerToText(c.ShapeShift);
+    case Field::PowerWords: return Conversions::integerToText(c.PowerWords);
+    case Field::Sorcery: return Conversions::integerToText(c.Sorcery);
+    case Field::Conjuration: return Conversions::integerToText(c.Conjuration);
+    case Field::Picture: return c.ImageFile;
+    case Field::Bio: return c.BioText;
+    }
+    return {};
+}
+
 Mapping guessMapping(const QStringList &header)
 {
     Mapping mapping;

@@ -119,16 +119,21 @@ void FileCommands::Append()
     }
 
     LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
+    appendCharacters(std::move(appended.characters), QStringLiteral("Append"));
+    if (appended.detailsProblem)
+        m_window.dialogs().showMessage(&m_window, *appended.detailsProblem);
+}
+
+void FileCommands::appendCharacters(QList<CharacterRecord> characters, const QString &stepName)
+{
     m_window.endChangeMode();
     m_window.ClearList();
-    m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
-        for (CharacterRecord &character : appended.characters)
+    m_document.edit(stepName, [&](Roster &roster) {
+        for (CharacterRecord &character : characters)
             roster.append(std::move(character));
     });
     m_window.UpdateList();
     m_window.highlightSelectedRow();
-    if (appended.detailsProblem)
-        m_window.dialogs().showMessage(&m_window, *appended.detailsProblem);
 }
 
 bool FileCommands::Save()

@@ -29,6 +29,9 @@ public:
     bool openPath(const QString &path);
     // Adds the characters of a chosen save set after the roster's own.
     void Append();
+    // Adds characters after the roster's own as one step named stepName;
+    // there must be places for them.
+    void appendCharacters(QList<CharacterRecord> characters, const QString &stepName);
     // Stores the Bio box, asks for a file name and writes the save set;
     // false when the user cancelled or the writing failed.
     bool Save();

@@ -1,5 +1,6 @@
 #include "ui/Form1.h"
 
+#include "csvimport/CsvImportCommand.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
@@ -38,6 +39,7 @@
 
 #include <any>
 #include <array>
+#include <functional>
 
 namespace {
 
@@ -196,6 +198,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
     connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
+    new CsvImportCommand(*m_document, dialogs, *m_commonDialog,
+                         std::bind_front(&FileCommands::appendCharacters, m_files), ui->mnuImportCsv, this);
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
