@@ -61,10 +61,12 @@ public:
     // quote is never closed or the file holds too many cells.
     std::optional<FileError> run(QList<QStringList> &records)
     {
+        if (m_text.isEmpty())
+            return std::nullopt;
         QStringList record;
-        while (m_pos < m_text.size()) {
+        while (true) {
             QString field;
-            if (m_text.at(m_pos) == u'"') {
+            if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
                 if (!readQuoted(field))
                     return FileError::of(FileError::UnclosedQuote);
             }
@@ -80,20 +82,16 @@ public:
 
             if (m_pos == m_text.size())
                 break;
-            const QChar end = m_text.at(m_pos++);
-            if (end == m_separator) {
-                // A separator at the very end leaves one more, empty field.
-                if (m_pos == m_text.size()) {
-                    if (++m_cells > MaxCells)
-                        return FileError::of(FileError::TooLarge);
-                    record << QString();
-                }
+            // After a separator comes one more field, if only an empty one
+            // at the very end.
+            if (m_text.at(m_pos++) == m_separator)
                 continue;
-            }
-            if (end == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
+            if (m_text.at(m_pos - 1) == u'\r' && m_pos < m_text.size() && m_text.at(m_pos) == u'\n')
                 ++m_pos;
             records << record;
             record.clear();
+            if (m_pos == m_text.size())
+                break;
         }
         if (!record.isEmpty())
             records << record;
