@@ -108,7 +108,9 @@ QVariant CsvPreviewModel::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole:
         if (refused)
             return refused->reason;
-        if (m_acceptedBefore.at(std::size_t(row)) >= m_places)
+        if (m_acceptedBefore.at(std::size_t(row)) < 0)
+            return QStringLiteral("Left out: another value of this row would be refused.");
+        if (!fits(row))
             return QStringLiteral("No room: the roster's 101 places are full.");
         return {};
     case Qt::BackgroundRole:

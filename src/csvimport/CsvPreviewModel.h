@@ -10,8 +10,8 @@
 
 // The rows of a file as the characters they will become under a mapping of
 // columns to fields: one column per mapped field, each value as it will be
-// stored. A value the entry form would refuse is marked with the reason, and
-// the rows past the places left in the roster are greyed.
+// stored. A value the entry form would refuse is marked with the reason; its
+// row, and the rows past the places left in the roster, are greyed.
 class CsvPreviewModel : public QAbstractTableModel
 {
     Q_OBJECT

@@ -192,6 +192,9 @@ void TestCsvImport::mappedColumnsWithRefusedValues()
     QCOMPARE(stones.data(Qt::ToolTipRole).toString(), QStringLiteral("Moon Stones is outside -32768 to 32767."));
     QVERIFY(stones.data(Qt::BackgroundRole).isValid());
     QVERIFY(!preview->index(2, 4).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(preview->index(2, 4).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Left out: another value of this row would be refused."));
+    QVERIFY(!preview->index(0, 4).data(Qt::ToolTipRole).isValid());
     auto *summary = find<QLabel>(importer, QStringLiteral("lblSummary"));
     QCOMPARE(summary->text(), QStringLiteral("2 of 4 rows will be added. "
                                              "Left out: 2 rows with values the entry form would refuse (marked)."));
@@ -267,6 +270,9 @@ void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
     QCOMPARE(find<QLabel>(importer, QStringLiteral("lblSummary"))->text(),
              QStringLiteral("0 of 1 row will be added. Past the roster's 101 places: 1 row (greyed)."));
     QVERIFY(!find<QPushButton>(importer, QStringLiteral("btnImport"))->isEnabled());
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("No room: the roster's 101 places are full."));
     GuiDriver::click(importer, QStringLiteral("btnCancel"));
     QTRY_VERIFY(!importWindow());
     QCOMPARE(window().roster().RosterCount(), Roster::SlotCount);
