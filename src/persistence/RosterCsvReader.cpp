@@ -153,10 +153,6 @@ ReadResult parse(QByteArrayView bytes)
 
 ReadResult readFile(const QString &path)
 {
-    // Reading a named pipe would wait for a writer that may never come.
-    const QFileInfo info(path);
-    if (info.exists() && !info.isFile())
-        return FileError::of(FileError::NotAFile);
     auto bytes = SaveSetFiles::readWholeFile(path);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;

@@ -35,8 +35,8 @@ using ReadResult = std::variant<CsvTable, FileError>;
 
 ReadResult parse(QByteArrayView bytes);
 
-// Reads the regular file at path, up to the same size as a save set; a
-// folder, a named pipe or a device is refused before it is opened.
+// Reads the regular file at path as a save set's files are read: up to the
+// same size, and a folder, a named pipe or a device refused unread.
 ReadResult readFile(const QString &path);
 
 // What the window tells the user when the file at path could not be read.

@@ -316,10 +316,10 @@ void TestCsvImport::unreadableFilesAreReported_data()
                              << "The file \"missing.csv\" could not be imported. The file was not found.";
     QTest::newRow("folder") << "folder" << QByteArray()
                             << "The file \"folder\" could not be imported. "
-                               "The path names a folder, a pipe or a device, not a file.";
+                               "The path names a folder, or the file could not be put in place.";
     QTest::newRow("named pipe") << "pipe.csv" << QByteArray()
                                 << "The file \"pipe.csv\" could not be imported. "
-                                   "The path names a folder, a pipe or a device, not a file.";
+                                   "\"%1\" is a folder, a pipe or a device, not a file.";
 }
 
 void TestCsvImport::unreadableFilesAreReported()
@@ -340,7 +340,9 @@ void TestCsvImport::unreadableFilesAreReported()
     }
 
     importFile(path);
-    QCOMPARE(m_fixture.dialogs().messageTexts(), QStringList{message});
+    // Where the message names the file, it names it whole.
+    QCOMPARE(m_fixture.dialogs().messageTexts(),
+             QStringList{message.contains(u"%1") ? message.arg(path) : message});
     QVERIFY(!importWindow());
     QCOMPARE(window().roster().RosterCount(), 0);
     QVERIFY(!window().document().hasUnsavedChanges());

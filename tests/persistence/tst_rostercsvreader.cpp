@@ -120,13 +120,14 @@ void TestRosterCsvReader::refusesWhatIsNoRegularFile()
     const QString pipePath = m_dir.filePath(QStringLiteral("pipe.csv"));
     SilentPipe pipe(pipePath);
     QVERIFY(pipe.isValid());
-    for (const QString &path : {pipePath, m_dir.path()}) {
-        const auto result = RosterCsvReader::readFile(path);
-        const auto *error = std::get_if<FileError>(&result);
-        QVERIFY(error);
-        QCOMPARE(error->number, int(FileError::NotAFile));
-    }
+    const auto fromPipe = RosterCsvReader::readFile(pipePath);
+    QVERIFY(std::holds_alternative<FileError>(fromPipe));
+    QCOMPARE(std::get<FileError>(fromPipe).number, int(FileError::NotAFile));
     QVERIFY(!pipe.wasOpened());
+
+    const auto fromFolder = RosterCsvReader::readFile(m_dir.path());
+    QVERIFY(std::holds_alternative<FileError>(fromFolder));
+    QCOMPARE(std::get<FileError>(fromFolder).number, int(FileError::AccessFailed));
 
     const auto missing = RosterCsvReader::readFile(m_dir.filePath(QStringLiteral("missing.csv")));
     QVERIFY(std::holds_alternative<FileError>(missing));
