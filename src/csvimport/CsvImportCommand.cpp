@@ -1,12 +1,15 @@
+// File > Import CSV...: from the chosen file to the characters added.
+
 #include "csvimport/CsvImportCommand.h"
 
 #include "csvimport/CsvImportWindow.h"
 #include "model/Roster.h"
 #include "persistence/CsvCharacters.h"
 #include "persistence/RosterCsvReader.h"
-#include "ui/Dialogs.h"
-#include "ui/FileDialog.h"
-#include "ui/RosterDocument.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FileDialog.h"
+#include "document/RosterDocument.h"
+#include "document/RosterView.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -44,13 +47,13 @@ QString notImportedMessage(const QList<CharacterRecord> &left)
 
 } // namespace
 
-CsvImportCommand::CsvImportCommand(RosterDocument &document, Dialogs &dialogs, FileDialog &fileDialog,
-                                   AppendCharacters append, QAction *mnuImportCsv, QWidget *window)
+CsvImportCommand::CsvImportCommand(RosterDocument &document, RosterView &view, Dialogs &dialogs,
+                                   FileDialog &fileDialog, QAction *mnuImportCsv, QWidget *window)
     : QObject(window)
     , m_document(document)
+    , m_view(view)
     , m_dialogs(dialogs)
     , m_fileDialog(fileDialog)
-    , m_append(std::move(append))
     , m_window(window)
 {
     connect(mnuImportCsv, &QAction::triggered, this, &CsvImportCommand::importCsv);
@@ -113,7 +116,12 @@ void CsvImportCommand::add(QList<CharacterRecord> characters)
         const QString stepName = characters.size() == 1
             ? QStringLiteral("Import 1 character")
             : QStringLiteral("Import %1 characters").arg(characters.size());
-        m_append(std::move(characters), stepName);
+        m_view.beginAppend();
+        m_document.edit(stepName, [&](Roster &roster) {
+            for (CharacterRecord &character : characters)
+                roster.append(std::move(character));
+        });
+        m_view.endAppend();
     }
     if (!left.isEmpty())
         m_dialogs.showMessage(m_window, notImportedMessage(left));

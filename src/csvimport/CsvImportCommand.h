@@ -7,14 +7,13 @@
 #include <QPointer>
 #include <QString>
 
-#include <functional>
-
 class CsvImportWindow;
 class Dialogs;
 class FileDialog;
 class QAction;
 class QWidget;
 class RosterDocument;
+class RosterView;
 
 // File > Import CSV...: characters from a comma-separated file added after
 // the roster's last one. A file with Export's own header is taken at once;
@@ -25,11 +24,8 @@ class CsvImportCommand : public QObject
     Q_OBJECT
 
 public:
-    // Adds characters to the roster as one step of its history named
-    // stepName, and shows them in the window.
-    using AppendCharacters = std::function<void(QList<CharacterRecord> characters, const QString &stepName)>;
-
-    CsvImportCommand(RosterDocument &document, Dialogs &dialogs, FileDialog &fileDialog, AppendCharacters append,
+    // Messages and the import window show over window.
+    CsvImportCommand(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
                      QAction *mnuImportCsv, QWidget *window);
 
     void importCsv();
@@ -38,9 +34,9 @@ private:
     void add(QList<CharacterRecord> characters);
 
     RosterDocument &m_document;
+    RosterView &m_view;
     Dialogs &m_dialogs;
     FileDialog &m_fileDialog;
-    AppendCharacters m_append;
     QWidget *m_window;
     QPointer<CsvImportWindow> m_importWindow;
 };

@@ -1,3 +1,5 @@
+// The import window: a column for each field, and the rows as they will be added.
+
 #include "csvimport/CsvImportWindow.h"
 
 #include "csvimport/CsvPreviewModel.h"

@@ -1,3 +1,5 @@
+// The import window's preview of the rows as characters.
+
 #include "csvimport/CsvPreviewModel.h"
 
 #include "persistence/RosterCsvReader.h"

@@ -1,3 +1,5 @@
+// Characters from the rows of a comma-separated file.
+
 #include "persistence/CsvCharacters.h"
 
 #include "model/Conversions.h"

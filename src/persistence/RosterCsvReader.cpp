@@ -1,3 +1,5 @@
+// Comma-separated files read back, as spreadsheets and Export write them.
+
 #include "persistence/RosterCsvReader.h"
 
 #include "persistence/SaveSetFiles.h"

@@ -5,9 +5,9 @@
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/FileCommands.h"
-#include "ui/Form1.h"
-#include "ui/RosterDocument.h"
+#include "document/FileCommands.h"
+#include "mainwindow/Form1.h"
+#include "document/RosterDocument.h"
 
 #include <QAction>
 #include <QComboBox>
