@@ -3,6 +3,7 @@
 
 #include "mainwindow/Form1.h"
 
+#include "csvimport/CsvImportCommand.h"
 #include "desktop/FileDrops.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/RecentFilesMenu.h"
@@ -119,6 +120,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
     connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
+    new CsvImportCommand(*m_document, *this, dialogs, *m_commonDialog, ui->mnuImportCsv, this);
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);

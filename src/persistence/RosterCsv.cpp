@@ -169,4 +169,14 @@ QString exportErrorMessage(const QString &path, const FileError &error)
         .arg(QFileInfo(path).fileName(), error.description.trimmed());
 }
 
+const QStringList &characterColumns()
+{
+    return CharacterColumns;
+}
+
+QStringList exportHeader(int subplotColumns)
+{
+    return headerRow(subplotColumns);
+}
+
 } // namespace RosterCsv

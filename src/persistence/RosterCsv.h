@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -30,5 +31,11 @@ std::optional<FileError> exportRoster(const Roster &roster, const QString &path,
 
 // What the window tells the user when an export to path failed.
 QString exportErrorMessage(const QString &path, const FileError &error);
+
+// The names of the columns every character has, in the order they stand.
+const QStringList &characterColumns();
+// The header row of a file whose characters have up to subplotColumns
+// subplots: the one a reader takes for a file that Export wrote.
+QStringList exportHeader(int subplotColumns);
 
 } // namespace RosterCsv

@@ -342,8 +342,8 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : file->actions())
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuExportCsv", "mnuClose",
-                                 "mnuPrint", "mnuExportPdf", "mnuExit"}));
+    QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuImportCsv", "mnuExportCsv",
+                                 "mnuClose", "mnuPrint", "mnuExportPdf", "mnuExit"}));
     auto *view = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();
@@ -360,6 +360,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuOpen") << "mnuOpen" << "&Open" << true;
     QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
     QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
+    QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "Import CSV..." << true;
     QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
     QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "model/CharacterRecord.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
+
+// Characters made from the rows of a comma-separated file: which column
+// fills which field, guessed from the header row or chosen by the user, and
+// the character each row becomes, with the values the entry form would
+// refuse.
+namespace CsvCharacters {
+
+// The fields a column can fill, in the order Export writes them.
+enum class Field {
+    Name, Psyche, Strength, Endurance, Warfare, Luck, MoonStones, PointsInReserve,
+    Pattern, Logrus, Trump, ShapeShift, PowerWords, Sorcery, Conjuration, Picture, Bio,
+};
+inline constexpr int FieldCount = int(Field::Bio) + 1;
+
+// The field's name as Export's header writes it ("Moon Stones").
+QString fieldName(Field field);
+
+// The field of the character as text, as Export writes it.
+QString fieldText(const CharacterRecord &character, Field field);
+
+inline constexpr int NoColumn = -1;
+
+struct Mapping
+{
+    Mapping() { columns.fill(NoColumn); }
+
+    int column(Field field) const { return columns[std::size_t(field)]; }
+    void setColumn(Field field, int column) { columns[std::size_t(field)] = column; }
+
+    std::array<int, FieldCount> columns;
+    // The name and text columns of subplot 1, 2, ...; NoColumn for a text
+    // the file does not have.
+    QList<std::pair<int, int>> subplots;
+};
+
+// For each field the first column whose header names it ("Name", "PSY",
+// "Strength", "Moon Stones"...; letter case, blanks and punctuation aside),
+// NoColumn where none does. Subplots come from the columns named as Export
+// names them ("Subplot 1 Name", "Subplot 1 Text"...).
+Mapping guessMapping(const QStringList &header);
+
+// True when the header row is exactly one that Export writes.
+bool isExportHeader(const QStringList &header);
+
+struct Refusal
+{
+    Field field;
+    QString reason;
+};
+
+struct Row
+{
+    CharacterRecord character;
+    // The values the entry form would refuse; the row is added only when
+    // there are none.
+    QList<Refusal> refusals;
+};
+
+// The character a row becomes: texts as they stand (less the apostrophe
+// Export puts before a formula-like text), Luck, Moon Stones and Points in
+// reserve as whole numbers from -32768 to 32767 (0 with no column), powers
+// as the entry form reads them (0 when no number), and the subplots up to
+// the last one with a name or a text.
+Row convert(const QStringList &row, const Mapping &mapping);
+
+} // namespace CsvCharacters

@@ -1,0 +1,354 @@
+#include "GuiDriver.h"
+#include "MainWindowFixture.h"
+#include "SilentPipe.h"
+#include "csvimport/CsvImportWindow.h"
+#include "model/Roster.h"
+#include "persistence/RosterCsv.h"
+#include "persistence/SaveSetWriter.h"
+#include "document/FileCommands.h"
+#include "mainwindow/Form1.h"
+#include "document/RosterDocument.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+#include <QTreeWidget>
+
+using GuiDriver::find;
+
+namespace {
+
+// Every field a save set and the export hold, formula-like texts, accents,
+// line breaks and all twenty subplots.
+QList<CharacterRecord> fullParty()
+{
+    QList<CharacterRecord> party;
+    for (int i = 0; i < 4; ++i) {
+        CharacterRecord c;
+        c.Name = QString::fromUtf8("Ærin \"%1\", of Amber").arg(i);
+        c.Psyche = Attribute(QStringLiteral("Amber"));
+        c.Strength = Attribute(QStringLiteral("-10"));
+        c.Endurance = Attribute(QStringLiteral("=SUM(A1:A9)"));
+        c.Warfare = Attribute(QString::number(20 + i));
+        c.Luck = qint16(-5 * i);
+        c.MoonStones = qint16(i * 100);
+        c.PointsInReserve = -32768;
+        c.Pattern = 1;
+        c.Logrus = 2;
+        c.Trump = 3;
+        c.ShapeShift = 4;
+        c.PowerWords = 5;
+        c.Sorcery = 6;
+        c.Conjuration = 32767;
+        // The first is selected when opened: its picture must load.
+        if (i > 0)
+            c.ImageFile = QString::fromUtf8("/pictures/ærin %1.png").arg(i);
+        c.BioText = QStringLiteral("@home in Amber;\r\n+ a second line\r\n\r\nand \"quotes\"");
+        c.SubplotCount = qint16(i == 2 ? CharacterRecord::MaxSubplots : i);
+        for (int k = 1; k <= c.SubplotCount; ++k) {
+            c.SubplotNames[k] = QStringLiteral("Subplot, %1").arg(k);
+            c.SubplotText[k] = QStringLiteral("-%1 told\r\nas it was").arg(k);
+        }
+        party << c;
+    }
+    return party;
+}
+
+QByteArray contents(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+// File > Import CSV... through the main window and the import window.
+class TestCsvImport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_fixture.setUp(); }
+    void cleanup() { m_fixture.tearDown(); }
+
+    void exportCloseImportExportGivesTheSameFile();
+    void mappedColumnsWithRefusedValues();
+    void longTextsShowShortened();
+    void rowsPastTheRosterPlacesAreNamed();
+    void importIsOneStepOfTheHistory();
+    void unreadableFilesAreReported_data();
+    void unreadableFilesAreReported();
+
+private:
+    Form1 &window() const { return m_fixture.window(); }
+    void trigger(const QString &action) { find<QAction>(&window(), action)->trigger(); }
+    void importFile(const QString &path);
+    // The import window open over the main window; null when there is none.
+    CsvImportWindow *importWindow() const { return window().findChild<CsvImportWindow *>(); }
+    QStringList rosterNames() const;
+    // Fills the roster as File > Open does, with no unsaved changes.
+    void openRoster(const QList<CharacterRecord> &characters);
+
+    MainWindowFixture m_fixture;
+};
+
+void TestCsvImport::importFile(const QString &path)
+{
+    m_fixture.dialogs().answerFile(path);
+    trigger(QStringLiteral("mnuImportCsv"));
+}
+
+QStringList TestCsvImport::rosterNames() const
+{
+    QStringList names;
+    for (int i = 0; i < window().roster().RosterCount(); ++i)
+        names << window().roster().at(i).Name;
+    return names;
+}
+
+void TestCsvImport::openRoster(const QList<CharacterRecord> &characters)
+{
+    Roster roster;
+    for (const CharacterRecord &c : characters)
+        roster.append(c);
+    const QString path = m_fixture.path(QStringLiteral("party.txt"));
+    QVERIFY(!SaveTheFile(roster, path));
+    QVERIFY(window().fileCommands().openPath(path));
+}
+
+void TestCsvImport::exportCloseImportExportGivesTheSameFile()
+{
+    openRoster(fullParty());
+    const QString first = m_fixture.path(QStringLiteral("first.csv"));
+    m_fixture.dialogs().answerFile(first);
+    trigger(QStringLiteral("mnuExportCsv"));
+    trigger(QStringLiteral("mnuClose"));
+    QCOMPARE(window().roster().RosterCount(), 0);
+
+    importFile(first);
+    // Export's own header needs no question and opens no window.
+    QVERIFY(!importWindow());
+    QCOMPARE(m_fixture.dialogs().messageTexts(), QStringList());
+    QCOMPARE(window().roster().RosterCount(), 4);
+    QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 4);
+    QVERIFY(window().document().hasUnsavedChanges());
+
+    const QString second = m_fixture.path(QStringLiteral("second.csv"));
+    m_fixture.dialogs().answerFile(second);
+    trigger(QStringLiteral("mnuExportCsv"));
+    QCOMPARE(contents(second), contents(first));
+    QVERIFY(contents(first).contains("Subplot 20 Text"));
+
+    const FileRequest &request = m_fixture.dialogs().fileQuestions().at(1).request;
+    QCOMPARE(request.mode, FileRequest::Mode::Open);
+    QCOMPARE(request.filter, QStringLiteral("CSV files (*.csv);;All files (*.*)"));
+}
+
+void TestCsvImport::mappedColumnsWithRefusedValues()
+{
+    openRoster({fullParty().first()});
+    // A spreadsheet's own names, semicolons and Windows-1252; Kampf is
+    // nothing the guess knows.
+    const QString path = m_fixture.writeFile(QStringLiteral("sheet.csv"),
+                                             "Character;PSY;STR;Kampf;Luck;Moon Stones;Notes\r\n"
+                                             "Zo\xEB;Amber;12;3;4;1;first\r\n"
+                                             "Bran;Chaos;8;4;lots;2;\r\n"
+                                             "Cai;20;Human;5;6;99999;\r\n"
+                                             "Dov;1;2;6;2.5;0;last\r\n");
+    importFile(path);
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    QVERIFY(importer->isVisible());
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbName"))->currentText(), QStringLiteral("Character"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbPsyche"))->currentText(), QStringLiteral("PSY"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbStrength"))->currentText(), QStringLiteral("STR"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbMoonStones"))->currentText(),
+             QStringLiteral("Moon Stones"));
+    auto *warfare = find<QComboBox>(importer, QStringLiteral("cmbWarfare"));
+    QCOMPARE(warfare->currentText(), QStringLiteral("(none)"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentText(), QStringLiteral("(none)"));
+    warfare->setCurrentText(QStringLiteral("Kampf"));
+    find<QComboBox>(importer, QStringLiteral("cmbBio"))->setCurrentText(QStringLiteral("Notes"));
+
+    // The preview: one column per mapped field, the refused cells marked
+    // with the reason.
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->rowCount(), 4);
+    QCOMPARE(preview->columnCount(), 7);
+    QCOMPARE(preview->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Luck"));
+    QCOMPARE(preview->index(0, 0).data().toString(), QString::fromUtf8("Zoë"));
+    QCOMPARE(preview->index(3, 4).data().toString(), QStringLiteral("2"));
+    const QModelIndex lots = preview->index(1, 4);
+    QCOMPARE(lots.data().toString(), QStringLiteral("lots"));
+    QCOMPARE(lots.data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Luck is not a number: it takes a whole number from -32768 to 32767."));
+    QVERIFY(lots.data(Qt::BackgroundRole).isValid());
+    const QModelIndex stones = preview->index(2, 5);
+    QCOMPARE(stones.data(Qt::ToolTipRole).toString(), QStringLiteral("Moon Stones is outside -32768 to 32767."));
+    QVERIFY(stones.data(Qt::BackgroundRole).isValid());
+    QVERIFY(!preview->index(2, 4).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(preview->index(2, 4).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Left out: another value of this row would be refused."));
+    QVERIFY(!preview->index(0, 4).data(Qt::ToolTipRole).isValid());
+    auto *summary = find<QLabel>(importer, QStringLiteral("lblSummary"));
+    QCOMPARE(summary->text(), QStringLiteral("2 of 4 rows will be added. "
+                                             "Left out: 2 rows with values the entry form would refuse (marked)."));
+
+    // Without Moon Stones, Cai's row is no longer refused.
+    find<QComboBox>(importer, QStringLiteral("cmbMoonStones"))->setCurrentIndex(0);
+    QCOMPARE(preview->columnCount(), 6);
+    QCOMPARE(summary->text(), QStringLiteral("3 of 4 rows will be added. "
+                                             "Left out: 1 row with values the entry form would refuse (marked)."));
+    QCOMPARE(m_fixture.dialogs().messageTexts(), QStringList());
+
+    GuiDriver::click(importer, QStringLiteral("btnImport"));
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(rosterNames(), (QStringList{fullParty().first().Name, QString::fromUtf8("Zoë"), "Cai", "Dov"}));
+    const CharacterRecord &cai = window().roster().at(2);
+    QCOMPARE(cai.Psyche, Attribute(QStringLiteral("20")));
+    QCOMPARE(cai.Strength, Attribute(QStringLiteral("Human")));
+    QCOMPARE(cai.Warfare, Attribute(QStringLiteral("5")));
+    QCOMPARE(int(cai.Luck), 6);
+    QCOMPARE(int(cai.MoonStones), 0);
+    QCOMPARE(int(window().roster().at(3).Luck), 2);
+    QCOMPARE(window().roster().at(3).BioText, QStringLiteral("last"));
+    QCOMPARE(window().document().history().undoText(), QStringLiteral("Import 3 characters"));
+    QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 4);
+}
+
+void TestCsvImport::longTextsShowShortened()
+{
+    const QString longName(1'000'000, u'x');
+    const QString path = m_fixture.writeFile(QStringLiteral("long.csv"),
+                                             "Name,Luck,Notes\r\n" + longName.toLatin1() + ",1,\r\n");
+    importFile(path);
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->index(0, 0).data().toString(), QString(200, u'x') + QStringLiteral("…"));
+
+    GuiDriver::click(importer, QStringLiteral("btnImport"));
+    QCOMPARE(window().roster().RosterCount(), 1);
+    QCOMPARE(window().roster().at(0).Name, longName);
+}
+
+void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
+{
+    QList<CharacterRecord> crowd(Roster::SlotCount - 2);
+    for (qsizetype i = 0; i < crowd.size(); ++i)
+        crowd[i].Name = QStringLiteral("Extra %1").arg(i);
+    openRoster(crowd);
+
+    Roster newcomers;
+    for (const char *name : {"Ann", "Bea", "Cid", "", "Eve"}) {
+        CharacterRecord c;
+        c.Name = QString::fromLatin1(name);
+        newcomers.append(c);
+    }
+    const QString path = m_fixture.path(QStringLiteral("newcomers.csv"));
+    QVERIFY(!RosterCsv::exportRoster(newcomers, path));
+    importFile(path);
+
+    QCOMPARE(window().roster().RosterCount(), Roster::SlotCount);
+    QCOMPARE(window().roster().at(Roster::LastSlot).Name, QStringLiteral("Bea"));
+    QCOMPARE(m_fixture.dialogs().messageTexts(),
+             QStringList{"These 3 characters do not fit in the roster's 101 places and were not imported: "
+                         "Cid, (no name), Eve."});
+    QCOMPARE(window().document().history().undoText(), QStringLiteral("Import 2 characters"));
+
+    // A full roster takes none: the window says so before anything is
+    // pressed, and Import cannot be pressed.
+    const QString sheet = m_fixture.writeFile(QStringLiteral("sheet.csv"), "Name;Luck\nFay;1\n");
+    importFile(sheet);
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblSummary"))->text(),
+             QStringLiteral("0 of 1 row will be added. Past the roster's 101 places: 1 row (greyed)."));
+    QVERIFY(!find<QPushButton>(importer, QStringLiteral("btnImport"))->isEnabled());
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->index(0, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("No room: the roster's 101 places are full."));
+    GuiDriver::click(importer, QStringLiteral("btnCancel"));
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(window().roster().RosterCount(), Roster::SlotCount);
+}
+
+void TestCsvImport::importIsOneStepOfTheHistory()
+{
+    openRoster(fullParty().mid(0, 2));
+    QVERIFY(!window().document().hasUnsavedChanges());
+    Roster more;
+    for (const CharacterRecord &c : fullParty().mid(2))
+        more.append(c);
+    const QString path = m_fixture.path(QStringLiteral("more.csv"));
+    QVERIFY(!RosterCsv::exportRoster(more, path));
+    importFile(path);
+    QCOMPARE(window().roster().RosterCount(), 4);
+    QCOMPARE(window().roster().at(3), fullParty().at(3));
+    QVERIFY(window().document().hasUnsavedChanges());
+
+    trigger(QStringLiteral("mnuUndo"));
+    QCOMPARE(rosterNames(), (QStringList{fullParty().at(0).Name, fullParty().at(1).Name}));
+    QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 2);
+    QVERIFY(!window().document().hasUnsavedChanges());
+
+    trigger(QStringLiteral("mnuRedo"));
+    QCOMPARE(window().roster().RosterCount(), 4);
+    QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 4);
+}
+
+void TestCsvImport::unreadableFilesAreReported_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("unclosed quote") << "open.csv" << QByteArray("Name\r\n\"Mira\r\n")
+                                    << "The file \"open.csv\" could not be imported. "
+                                       "A text in the file has no closing double quote.";
+    QTest::newRow("header only") << "empty.csv" << RosterCsv::formatRoster(Roster())
+                                 << "The file \"empty.csv\" holds no characters to import.";
+    QTest::newRow("missing") << "missing.csv" << QByteArray()
+                             << "The file \"missing.csv\" could not be imported. The file was not found.";
+    QTest::newRow("folder") << "folder" << QByteArray()
+                            << "The file \"folder\" could not be imported. "
+                               "The path names a folder, or the file could not be put in place.";
+    QTest::newRow("named pipe") << "pipe.csv" << QByteArray()
+                                << "The file \"pipe.csv\" could not be imported. "
+                                   "\"%1\" is a folder, a pipe or a device, not a file.";
+}
+
+void TestCsvImport::unreadableFilesAreReported()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+
+    const QString path = m_fixture.path(name);
+    if (!bytes.isEmpty())
+        m_fixture.writeFile(name, bytes);
+    if (name == QStringLiteral("folder"))
+        QVERIFY(QDir().mkdir(path));
+    std::unique_ptr<SilentPipe> pipe;
+    if (name == QStringLiteral("pipe.csv")) {
+        pipe = std::make_unique<SilentPipe>(path);
+        QVERIFY(pipe->isValid());
+    }
+
+    importFile(path);
+    // Where the message names the file, it names it whole.
+    QCOMPARE(m_fixture.dialogs().messageTexts(),
+             QStringList{message.contains(u"%1") ? message.arg(path) : message});
+    QVERIFY(!importWindow());
+    QCOMPARE(window().roster().RosterCount(), 0);
+    QVERIFY(!window().document().hasUnsavedChanges());
+    if (pipe)
+        QVERIFY(!pipe->wasOpened());
+}
+
+QTEST_MAIN(TestCsvImport)
+#include "tst_csvimport.moc"

@@ -1,0 +1,191 @@
+#include "SaveSetSamples.h"
+
+#include "persistence/CsvCharacters.h"
+#include "persistence/RosterCsv.h"
+#include "persistence/RosterCsvReader.h"
+
+#include <QTest>
+
+using namespace CsvCharacters;
+using namespace SaveSetSamples;
+
+using Columns = QList<int>;
+
+namespace {
+
+// The columns of the mapping for every field, in field order.
+Columns columnsOf(const Mapping &mapping)
+{
+    return Columns(mapping.columns.begin(), mapping.columns.end());
+}
+
+Columns noColumns()
+{
+    return Columns(FieldCount, NoColumn);
+}
+
+} // namespace
+
+// Characters from the rows of a comma-separated file.
+class TestCsvCharacters : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void guessesColumnsFromTheHeader_data();
+    void guessesColumnsFromTheHeader();
+    void knowsExportsHeader_data();
+    void knowsExportsHeader();
+    void refusesWhatTheEntryFormRefuses_data();
+    void refusesWhatTheEntryFormRefuses();
+    void convertsRowsAsTheEntryFormStores();
+    void exportReadBackGivesTheSameFile();
+};
+
+void TestCsvCharacters::guessesColumnsFromTheHeader_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<Columns>("columns");
+
+    Columns spreadsheet = noColumns();
+    spreadsheet[int(Field::Name)] = 1;
+    spreadsheet[int(Field::Psyche)] = 2;
+    spreadsheet[int(Field::Strength)] = 3;
+    spreadsheet[int(Field::Endurance)] = 4;
+    spreadsheet[int(Field::Warfare)] = 5;
+    spreadsheet[int(Field::Luck)] = 6;
+    spreadsheet[int(Field::MoonStones)] = 7;
+    spreadsheet[int(Field::PointsInReserve)] = 8;
+    spreadsheet[int(Field::Trump)] = 9;
+    QTest::newRow("short names, case and punctuation")
+        << QStringList{"#", " NAME ", "PSY", "str", "End.", "War", "luck", "moon_stones", "Points", "Trump"}
+        << spreadsheet;
+
+    Columns firstOnly = noColumns();
+    firstOnly[int(Field::Name)] = 0;
+    firstOnly[int(Field::Bio)] = 2;
+    QTest::newRow("the first column that fits") << QStringList{"Character", "Name", "Biography", "Bio"}
+                                                << firstOnly;
+    QTest::newRow("nothing fits") << QStringList{"Player", "Level", "Class"} << noColumns();
+
+    Columns all;
+    for (int f = 0; f < FieldCount; ++f)
+        all << f;
+    QTest::newRow("Export's own") << RosterCsv::exportHeader(2) << all;
+}
+
+void TestCsvCharacters::guessesColumnsFromTheHeader()
+{
+    QFETCH(QStringList, header);
+    QFETCH(Columns, columns);
+    QCOMPARE(columnsOf(guessMapping(header)), columns);
+}
+
+void TestCsvCharacters::knowsExportsHeader_data()
+{
+    QTest::addColumn<QStringList>("header");
+    QTest::addColumn<bool>("isExport");
+    QTest::newRow("no subplots") << RosterCsv::exportHeader(0) << true;
+    QTest::newRow("twenty subplots") << RosterCsv::exportHeader(20) << true;
+    QTest::newRow("a column more") << RosterCsv::exportHeader(1) + QStringList{"Notes"} << false;
+    QTest::newRow("a subplot text missing") << RosterCsv::exportHeader(1).mid(0, 18) << false;
+    QStringList lowered = RosterCsv::exportHeader(0);
+    lowered[0] = QStringLiteral("name");
+    QTest::newRow("another letter case") << lowered << false;
+    QTest::newRow("empty") << QStringList() << false;
+}
+
+void TestCsvCharacters::knowsExportsHeader()
+{
+    QFETCH(QStringList, header);
+    QFETCH(bool, isExport);
+    QCOMPARE(isExportHeader(header), isExport);
+}
+
+void TestCsvCharacters::refusesWhatTheEntryFormRefuses_data()
+{
+    QTest::addColumn<QString>("luck");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("whole number") << " -12 " << -12 << "";
+    QTest::newRow("rounded as typed") << "2.5" << 2 << "";
+    QTest::newRow("exponent") << "1e2" << 100 << "";
+    QTest::newRow("empty") << "" << 0 << "Luck is empty: it takes a whole number from -32768 to 32767.";
+    QTest::newRow("out of range") << "40000" << 0 << "Luck is outside -32768 to 32767.";
+    QTest::newRow("text") << "lucky" << 0
+                          << "Luck is not a number: it takes a whole number from -32768 to 32767.";
+}
+
+void TestCsvCharacters::refusesWhatTheEntryFormRefuses()
+{
+    QFETCH(QString, luck);
+    QFETCH(int, stored);
+    QFETCH(QString, reason);
+
+    const Mapping mapping = guessMapping({"Name", "Luck"});
+    const Row row = convert({"Mira", luck}, mapping);
+    if (reason.isEmpty()) {
+        QVERIFY(row.refusals.isEmpty());
+        QCOMPARE(int(row.character.Luck), stored);
+    } else {
+        QCOMPARE(row.refusals.size(), 1);
+        QCOMPARE(row.refusals.first().field, Field::Luck);
+        QCOMPARE(row.refusals.first().reason, reason);
+    }
+}
+
+void TestCsvCharacters::convertsRowsAsTheEntryFormStores()
+{
+    const Mapping mapping = guessMapping({"Name", "PSY", "Pattern", "Sorcery", "Bio", "Subplot 1 Name",
+                                          "Subplot 2 Text", "Subplot 3 Name"});
+    const Row row = convert({"'=Mira", "chaos", "12.5", "much", "'@home", "", "Rebma"}, mapping);
+
+    QVERIFY(row.refusals.isEmpty());
+    const CharacterRecord &c = row.character;
+    QCOMPARE(c.Name, QStringLiteral("=Mira"));
+    QCOMPARE(c.Psyche, Attribute(QStringLiteral("chaos")));
+    // Columns the file lacks are empty texts, as the entry form stores them.
+    QCOMPARE(c.Strength, Attribute(QString()));
+    QCOMPARE(int(c.Luck), 0);
+    QCOMPARE(int(c.Pattern), 12);
+    QCOMPARE(int(c.Sorcery), 0);
+    QCOMPARE(c.BioText, QStringLiteral("@home"));
+    // Subplot 2 has a text; the row ends before subplot 3.
+    QCOMPARE(int(c.SubplotCount), 2);
+    QCOMPARE(c.SubplotNames[2], QString());
+    QCOMPARE(c.SubplotText[2], QStringLiteral("Rebma"));
+}
+
+void TestCsvCharacters::exportReadBackGivesTheSameFile()
+{
+    CharacterRecord fiona;
+    fiona.Name = QString::fromUtf8("Fiona \"the\", Ærindóttir");
+    fiona.Warfare = Attribute(QStringLiteral("Human"));
+    fiona.Luck = -32768;
+    fiona.MoonStones = 32767;
+    fiona.PointsInReserve = -1;
+    fiona.Conjuration = 7;
+    fiona.ImageFile = QStringLiteral("/pictures/fiona.png");
+    fiona.BioText = QStringLiteral("=1+1\r\nand more");
+    fiona.SubplotCount = 3;
+    fiona.SubplotNames[1] = QStringLiteral("One");
+    fiona.SubplotText[3] = QStringLiteral("-three");
+    const QByteArray file = RosterCsv::formatRoster(rosterOf({mira(), fiona, CharacterRecord()}));
+
+    const auto read = RosterCsvReader::parse(file);
+    const auto *table = std::get_if<RosterCsvReader::CsvTable>(&read);
+    QVERIFY(table);
+    QVERIFY(isExportHeader(table->header));
+    Roster again;
+    const Mapping mapping = guessMapping(table->header);
+    for (const QStringList &fields : table->rows) {
+        const Row row = convert(fields, mapping);
+        QVERIFY(row.refusals.isEmpty());
+        again.append(row.character);
+    }
+    QCOMPARE(again.RosterCount(), 3);
+    QCOMPARE(RosterCsv::formatRoster(again), file);
+}
+
+QTEST_GUILESS_MAIN(TestCsvCharacters)
+#include "tst_csvcharacters.moc"
