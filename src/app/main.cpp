@@ -1,3 +1,4 @@
+#include "check/InstallCheck.h"
 #include "model/Roster.h"
 #include "ui/CommandLine.h"
 #include "ui/Dialogs.h"
@@ -7,6 +8,9 @@
 #include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +24,11 @@ int main(int argc, char *argv[])
     CommandLine commandLine(QApplication::arguments());
     if (commandLine.outcome() != CommandLine::Outcome::Run)
         return commandLine.report();
+    if (commandLine.checkOnly()) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return InstallCheck(out, err).run(commandLine.saveSet());
+    }
 
     Roster roster;
     QtDialogs dialogs;
