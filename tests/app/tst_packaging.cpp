@@ -29,6 +29,17 @@ int run(const QString &program, const QStringList &arguments, QString *output = 
     return process.exitCode();
 }
 
+// Installs the build into prefix.
+bool install(const QTemporaryDir &prefix)
+{
+    QString output;
+    const int exitCode =
+        run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output);
+    if (exitCode != 0)
+        qWarning("%s", qPrintable(output));
+    return exitCode == 0;
+}
+
 QString appstreamcli()
 {
     const QString found = QStandardPaths::findExecutable(QStringLiteral("appstreamcli"));
@@ -93,9 +104,8 @@ void TestPackaging::installedTreeIsComplete()
     QVERIFY(!validator.isEmpty());
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
+    QVERIFY(install(prefix));
     QString output;
-    QCOMPARE(run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output),
-             0);
 
     const QDir root(prefix.path());
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("bin/kestrin"))).isExecutable());
@@ -134,9 +144,8 @@ void TestPackaging::installedProgramLoadsTheInstalledModules()
 {
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
+    QVERIFY(install(prefix));
     QString output;
-    QCOMPARE(run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output),
-             0);
 
     const QDir modules(prefix.filePath(ModuleFolder));
     QCOMPARE(run(prefix.filePath(QStringLiteral("bin/kestrin")), {"--check"}, &output), 0);

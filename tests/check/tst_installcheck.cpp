@@ -29,6 +29,13 @@ bool write(const QString &path, const QByteArray &bytes)
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
+// The three files of a save set whose roster file is path.
+bool writeSet(const QString &path, const QByteArray &roster, const QByteArray &details, const QByteArray &powers)
+{
+    return write(path, roster) && write(path + QStringLiteral(".dat"), details)
+           && write(path + QStringLiteral(".apf"), powers);
+}
+
 } // namespace
 
 // "kestrin --check": the save set read and the modules loaded as the program
@@ -100,9 +107,7 @@ void TestInstallCheck::saveSet()
     QFETCH(QString, err);
 
     const QString path = m_dir->filePath(QStringLiteral("party.txt"));
-    QVERIFY(write(path, roster));
-    QVERIFY(write(path + QStringLiteral(".dat"), details));
-    QVERIFY(write(path + QStringLiteral(".apf"), powers));
+    QVERIFY(writeSet(path, roster, details, powers));
     QCOMPARE(InstallCheck(m_outStream, m_errStream).checkSaveSet(path), read);
     QCOMPARE(m_out, out.isEmpty() ? out : out.arg(path));
     QCOMPARE(m_err, err.isEmpty() ? err : err.arg(path));
@@ -155,10 +160,7 @@ void TestInstallCheck::exitStatus()
     QFETCH(bool, modulesFound);
     QFETCH(int, status);
 
-    const QString party = m_dir->filePath(QStringLiteral("party.txt"));
-    QVERIFY(write(party, PartyRoster));
-    QVERIFY(write(party + QStringLiteral(".dat"), PartyDetails));
-    QVERIFY(write(party + QStringLiteral(".apf"), PartyPowers));
+    QVERIFY(writeSet(m_dir->filePath(QStringLiteral("party.txt")), PartyRoster, PartyDetails, PartyPowers));
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("folder")));
     if (!modulesFound)
         qputenv(ModulePath, QFile::encodeName(m_dir->path()));
