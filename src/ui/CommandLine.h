@@ -18,6 +18,9 @@ public:
     explicit CommandLine(const QStringList &arguments);
 
     Outcome outcome() const { return m_outcome; }
+    // True for --version and --help, which need no window system; not for
+    // --help-all, whose list names the window system's own options.
+    bool answersWithoutWindows() const;
     // The roster file to open as an absolute path; empty for none.
     QString saveSet() const { return m_saveSet; }
     // Run: whether to check the installation and quit instead of showing
@@ -38,4 +41,5 @@ private:
     QString m_saveSet;
     bool m_checkOnly = false;
     QString m_error;
+    bool m_helpAll = false;
 };
