@@ -110,3 +110,9 @@ std::optional<LoadedSaveSet> AutoSaver::offerRestore()
     }
     return std::nullopt;
 }
+
+void AutoSaver::takeSet()
+{
+    if (m_sets.claimed().isEmpty())
+        m_sets.claimFree(m_declined);
+}

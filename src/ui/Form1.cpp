@@ -871,6 +871,7 @@ void Form1::restoreAfterCrash()
 {
     if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
         m_files->restore(std::move(*restored));
+    m_autoSaver->takeSet();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
