@@ -1,10 +1,13 @@
+// kestrin --check: reads a save set and loads each feature module as the program does, without a window,
+// and reports what worked.
+
 #include "check/InstallCheck.h"
 
 #include "persistence/SaveSetReader.h"
-#include "ui/CompareModule.h"
-#include "ui/MediaModule.h"
-#include "ui/ModuleLoader.h"
-#include "ui/PrintModule.h"
+#include "modules/CompareModule.h"
+#include "modules/MediaModule.h"
+#include "modules/ModuleLoader.h"
+#include "modules/PrintModule.h"
 
 #include <QDir>
 #include <QTextStream>
