@@ -2,6 +2,9 @@
 # Sets up, builds and then runs Kestrin or its tests on Debian 12.
 #   ./build.sh run              install what is missing, build, start Kestrin
 #   ./build.sh test             install what is missing, build, run every test
+#   ./build.sh package          install what is missing, build, write the Debian
+#                               package kestrin_<version>-1_<arch>.deb here and
+#                               check it with lintian
 #   ./build.sh install PKG...   install those of the Debian packages that are missing
 # Safe to repeat: packages already installed are left alone and the build
 # is incremental. While another package manager runs (the automatic upgrades
@@ -34,6 +37,12 @@ run_packages=(
 # a comma, and validate the AppStream metainfo with appstreamcli.
 test_packages=(
     locales appstream
+)
+
+# Packaging: dpkg-shlibdeps finds the package's dependencies, lintian
+# checks the package, and gzip compresses its manual page and changelog.
+package_packages=(
+    dpkg-dev lintian gzip
 )
 
 # How long to wait for another package manager, in seconds.
@@ -102,13 +111,24 @@ test)
     build
     ctest --test-dir "$build_dir" --output-on-failure
     ;;
+package)
+    install_missing "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}"
+    build
+    # CPack stages the package beside it: in the build, not in the clone.
+    rm -rf "$build_dir/package"
+    (cd "$build_dir" && cpack -B "$build_dir/package")
+    for deb in "$build_dir"/package/*.deb; do
+        mv "$deb" "$here/"
+        lintian --fail-on error,warning "$here/$(basename "$deb")"
+    done
+    ;;
 install)
     shift
     [ $# -gt 0 ] || { echo "usage: $0 install PKG..." >&2; exit 2; }
     install_missing "$@"
     ;;
 *)
-    echo "usage: $0 run|test|install PKG..." >&2
+    echo "usage: $0 run|test|package|install PKG..." >&2
     exit 2
     ;;
 esac

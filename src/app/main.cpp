@@ -1,5 +1,6 @@
-// Starts Kestrin: answers --help and --version, then shows the main window over an empty roster.
+// Starts Kestrin: answers --help and --version, checks the installation for --check, then shows the main window over an empty roster.
 
+#include "check/InstallCheck.h"
 #include "desktop/CommandLine.h"
 #include "desktop/ProgramIcon.h"
 #include "desktop/ProgramStyle.h"
@@ -10,6 +11,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
 
 namespace {
 
@@ -52,6 +56,11 @@ int main(int argc, char *argv[])
     CommandLine commandLine(QApplication::arguments());
     if (commandLine.outcome() != CommandLine::Outcome::Run)
         return commandLine.report();
+    if (commandLine.checkOnly()) {
+        QTextStream out(stdout);
+        QTextStream err(stderr);
+        return InstallCheck(out, err).run(commandLine.saveSet());
+    }
 
     Roster roster;
     QtDialogs dialogs;

@@ -1,4 +1,4 @@
-// What Kestrin was started with, and the answers to --help and --version.
+// What Kestrin was started with (a file, --check), and the answers to --help and --version.
 
 #include "desktop/CommandLine.h"
 
@@ -12,6 +12,11 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         QStringLiteral("Keeps a roster of role-playing game characters and ranks them by their attributes."));
     const QCommandLineOption help = m_parser.addHelpOption();
     const QCommandLineOption version = m_parser.addVersionOption();
+    const QCommandLineOption check(
+        QStringLiteral("check"),
+        QStringLiteral("Open the file, if one is given, and load the feature modules without showing a window; "
+                       "report what was found and quit."));
+    m_parser.addOption(check);
     m_parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The roster file of a save set to open."),
                                    QStringLiteral("[file]"));
 
@@ -27,8 +32,10 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         m_outcome = Outcome::Fail;
         m_error = QStringLiteral("Kestrin opens one save set at a time; %1 were given.")
                       .arg(m_parser.positionalArguments().size());
-    } else if (!m_parser.positionalArguments().isEmpty()) {
-        m_saveSet = QFileInfo(m_parser.positionalArguments().constFirst()).absoluteFilePath();
+    } else {
+        m_checkOnly = m_parser.isSet(check);
+        if (!m_parser.positionalArguments().isEmpty())
+            m_saveSet = QFileInfo(m_parser.positionalArguments().constFirst()).absoluteFilePath();
     }
 }
 

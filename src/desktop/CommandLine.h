@@ -6,7 +6,8 @@
 
 // What Kestrin was started with: "kestrin [FILE]" opens the save set whose
 // roster file is FILE; --help and --version print their text instead, and
-// a wrong option or a second file an error.
+// a wrong option or a second file an error. "kestrin --check [FILE]" reads
+// the set and loads the feature modules without a window (see InstallCheck).
 class CommandLine
 {
 public:
@@ -22,6 +23,9 @@ public:
     bool answersWithoutWindows() const;
     // The roster file to open as an absolute path; empty for none.
     QString saveSet() const { return m_saveSet; }
+    // Run: whether to check the installation and quit instead of showing
+    // the window.
+    bool checkOnly() const { return m_checkOnly; }
     // "Kestrin 1.0.0".
     static QString versionText();
 
@@ -35,6 +39,7 @@ private:
     QCommandLineParser m_parser;
     Outcome m_outcome = Outcome::Run;
     QString m_saveSet;
+    bool m_checkOnly = false;
     QString m_error;
     bool m_helpAll = false;
 };

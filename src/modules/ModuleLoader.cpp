@@ -24,20 +24,28 @@ QString moduleFileName(const QString &name)
 QStringList searchFolders()
 {
     const QString program = QCoreApplication::applicationDirPath();
-    QStringList folders{program, QDir::cleanPath(program + QStringLiteral("/../lib/kestrin"))};
+    // The build knows where the installation puts the modules beside the
+    // program: KESTRIN_MODULE_FOLDER is that folder relative to the program's.
+    QStringList folders{program, QDir::cleanPath(program + QStringLiteral("/" KESTRIN_MODULE_FOLDER))};
     const QString extra = qEnvironmentVariable(ModulePathVariable);
     for (const QString &folder : extra.split(QDir::listSeparator(), Qt::SkipEmptyParts))
         folders << QDir::cleanPath(folder);
     return folders;
 }
 
+QString filePath(const QString &name)
+{
+    for (const QString &folder : searchFolders()) {
+        const QString path = QDir(folder).filePath(moduleFileName(name));
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return QString();
+}
+
 QObject *load(const QString &name, QString &error)
 {
-    const QStringList folders = searchFolders();
-    for (const QString &folder : folders) {
-        const QString path = QDir(folder).filePath(moduleFileName(name));
-        if (!QFileInfo(path).isFile())
-            continue;
+    if (const QString path = filePath(name); !path.isEmpty()) {
         // Qt keeps a loaded module, and its root object, for the rest of
         // the run: loading it again gives the same object.
         QPluginLoader loader(path);
@@ -47,6 +55,7 @@ QObject *load(const QString &name, QString &error)
                     .arg(QDir::toNativeSeparators(path), loader.errorString());
         return nullptr;
     }
+    const QStringList folders = searchFolders();
     QStringList shown;
     for (const QString &folder : folders)
         shown << QDir::toNativeSeparators(folder);

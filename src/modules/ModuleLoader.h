@@ -7,12 +7,18 @@
 // Loads the program's feature modules (the Compare window, printing, music
 // playback), each the first time the user asks for it, so that neither they
 // nor the libraries they need slow down the start. A module is looked for beside
-// the program, then in ../lib/kestrin relative to it, then in the folders
-// that KESTRIN_MODULE_PATH lists.
+// the program (as built), then in the folder it is installed to, relative to
+// the program's (../lib/x86_64-linux-gnu/kestrin on Debian), then in the
+// folders that
+// KESTRIN_MODULE_PATH lists.
 namespace ModuleLoader {
 
 // The folders searched, in order.
 QStringList searchFolders();
+
+// The file the module called name is loaded from: the first found in the
+// folders searched; empty when there is none.
+QString filePath(const QString &name);
 
 // The root object of the module called name ("kestrin_compare"), loaded
 // on first use; null with error set to a sentence for the user when it

@@ -51,7 +51,7 @@ void TestKestrinProgram::helpNamesTheFileAndTheOptions_data()
 {
     QTest::addColumn<QString>("option");
     QTest::addColumn<QStringList>("shown");
-    const QStringList own{"[options] [file]", "-v, --version", "The roster file of a save set to open."};
+    const QStringList own{"[options] [file]", "-v, --version", "--check", "The roster file of a save set to open."};
     QTest::newRow("--help") << QStringLiteral("--help") << own;
     QTest::newRow("-h") << QStringLiteral("-h") << own;
     QTest::newRow("--help-all") << QStringLiteral("--help-all") << own + QStringList{"-platform"};

@@ -1,15 +1,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include <utility>
+
 namespace {
 
 const QString MetainfoName = QStringLiteral("io.github.kestrin.Kestrin.metainfo.xml");
+const QString ModuleFolder = QStringLiteral(KESTRIN_MODULE_INSTALL_DIR);
 
 // Runs a program to its end; its exit code, or -1 when it did not run, with
 // what it printed.
@@ -23,6 +27,17 @@ int run(const QString &program, const QStringList &arguments, QString *output = 
     if (output)
         *output = QString::fromUtf8(process.readAll());
     return process.exitCode();
+}
+
+// Installs the build into prefix.
+bool install(const QTemporaryDir &prefix)
+{
+    QString output;
+    const int exitCode =
+        run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output);
+    if (exitCode != 0)
+        qWarning("%s", qPrintable(output));
+    return exitCode == 0;
 }
 
 QString appstreamcli()
@@ -45,6 +60,7 @@ private slots:
     void metainfoNamesTheProjectVersion();
     void desktopEntryPassesTheFile();
     void installedTreeIsComplete();
+    void installedProgramLoadsTheInstalledModules();
 };
 
 void TestPackaging::metainfoIsValid()
@@ -88,9 +104,8 @@ void TestPackaging::installedTreeIsComplete()
     QVERIFY(!validator.isEmpty());
     QTemporaryDir prefix;
     QVERIFY(prefix.isValid());
+    QVERIFY(install(prefix));
     QString output;
-    QCOMPARE(run(QStringLiteral(KESTRIN_CMAKE), {"--install", KESTRIN_BUILD_DIR, "--prefix", prefix.path()}, &output),
-             0);
 
     const QDir root(prefix.path());
     QVERIFY(QFileInfo(root.filePath(QStringLiteral("bin/kestrin"))).isExecutable());
@@ -98,14 +113,49 @@ void TestPackaging::installedTreeIsComplete()
                                      QStringLiteral("share/icons/hicolor/scalable/apps/kestrin.svg"),
                                      QStringLiteral("share/metainfo/") + MetainfoName,
                                      // The modules, where the program looks for them
-                                     QStringLiteral("lib/kestrin/libkestrin_compare.so"),
-                                     QStringLiteral("lib/kestrin/libkestrin_print.so"),
-                                     QStringLiteral("lib/kestrin/libkestrin_media.so")})
+                                     ModuleFolder + QStringLiteral("/libkestrin_compare.so"),
+                                     ModuleFolder + QStringLiteral("/libkestrin_print.so"),
+                                     ModuleFolder + QStringLiteral("/libkestrin_media.so"),
+                                     // The icon theme's fixed sizes
+                                     QStringLiteral("share/icons/hicolor/16x16/apps/kestrin.png"),
+                                     QStringLiteral("share/icons/hicolor/32x32/apps/kestrin.png"),
+                                     QStringLiteral("share/icons/hicolor/48x48/apps/kestrin.png"),
+                                     QStringLiteral("share/icons/hicolor/64x64/apps/kestrin.png"),
+                                     QStringLiteral("share/icons/hicolor/128x128/apps/kestrin.png"),
+                                     QStringLiteral("share/icons/hicolor/256x256/apps/kestrin.png"),
+                                     QStringLiteral("share/man/man1/kestrin.1.gz"),
+                                     QStringLiteral("share/doc/kestrin/copyright"),
+                                     QStringLiteral("share/doc/kestrin/changelog.Debian.gz")})
         QVERIFY2(QFileInfo(root.filePath(installed)).isFile(), qPrintable(installed));
+    // Each size drawn at its size.
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QImage icon(root.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/kestrin.png").arg(size)));
+        QCOMPARE(icon.size(), QSize(size, size));
+    }
     // The metainfo with the desktop entry it launches, as a software centre
     // finds them.
     const int exitCode = run(validator, {"validate-tree", "--no-net", prefix.path()}, &output);
     QVERIFY2(exitCode == 0, qPrintable(output));
+}
+
+// Installed elsewhere than it was built, the program still finds its
+// modules: in their folder of the same installation.
+void TestPackaging::installedProgramLoadsTheInstalledModules()
+{
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(install(prefix));
+    QString output;
+
+    const QDir modules(prefix.filePath(ModuleFolder));
+    QCOMPARE(run(prefix.filePath(QStringLiteral("bin/kestrin")), {"--check"}, &output), 0);
+    const QList<std::pair<QString, QString>> loaded{{QStringLiteral("Compare"), QStringLiteral("libkestrin_compare.so")},
+                                                    {QStringLiteral("print"), QStringLiteral("libkestrin_print.so")},
+                                                    {QStringLiteral("music"), QStringLiteral("libkestrin_media.so")}};
+    for (const auto &[title, file] : loaded) {
+        const QString line = QStringLiteral("Loaded the %1 module from %2.").arg(title, modules.filePath(file));
+        QVERIFY2(output.contains(line), qPrintable(output));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)

@@ -3,7 +3,7 @@
 #include <QDir>
 #include <QTest>
 
-// Reading "kestrin [FILE]", --help and --version.
+// Reading "kestrin [FILE]", --help, --version and --check.
 class TestCommandLine : public QObject
 {
     Q_OBJECT
@@ -11,6 +11,8 @@ class TestCommandLine : public QObject
 private slots:
     void outcome_data();
     void outcome();
+    void checkOnly_data();
+    void checkOnly();
     void versionIsTheProjectVersion();
 };
 
@@ -49,6 +51,37 @@ void TestCommandLine::outcome()
     QFETCH(QString, saveSet);
     const CommandLine commandLine(arguments);
     QCOMPARE(commandLine.outcome(), outcome);
+    QCOMPARE(commandLine.saveSet(), saveSet);
+}
+
+void TestCommandLine::checkOnly_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<CommandLine::Outcome>("outcome");
+    QTest::addColumn<bool>("checkOnly");
+    QTest::addColumn<QString>("saveSet");
+
+    QTest::newRow("a file") << QStringList{"kestrin", "/games/party.txt"} << CommandLine::Outcome::Run << false
+                            << QStringLiteral("/games/party.txt");
+    QTest::newRow("--check") << QStringList{"kestrin", "--check"} << CommandLine::Outcome::Run << true << QString();
+    QTest::newRow("--check after the file")
+        << QStringList{"kestrin", "/games/party.txt", "--check"} << CommandLine::Outcome::Run << true
+        << QStringLiteral("/games/party.txt");
+    QTest::newRow("--check with two files")
+        << QStringList{"kestrin", "--check", "a.txt", "b.txt"} << CommandLine::Outcome::Fail << false << QString();
+    QTest::newRow("--check and --version")
+        << QStringList{"kestrin", "--check", "--version"} << CommandLine::Outcome::ShowVersion << false << QString();
+}
+
+void TestCommandLine::checkOnly()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(CommandLine::Outcome, outcome);
+    QFETCH(bool, checkOnly);
+    QFETCH(QString, saveSet);
+    const CommandLine commandLine(arguments);
+    QCOMPARE(commandLine.outcome(), outcome);
+    QCOMPARE(commandLine.checkOnly(), checkOnly);
     QCOMPARE(commandLine.saveSet(), saveSet);
 }
 
