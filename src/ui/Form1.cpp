@@ -147,7 +147,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
-    new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
     m_document->setViewKeeper([this] { return std::any(viewState()); },
                               [this](const std::any &view) {
                                   if (const auto *state = std::any_cast<ViewState>(&view))
@@ -162,6 +162,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
+    connect(m_subplots, &SubplotsTab::editingChanged, this,
+            [this](bool editing) { m_editMenu->setTyping(EditMenu::Typing::SubplotEdit, editing); });
     new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
@@ -366,10 +368,13 @@ void Form1::ClearEntryFields()
         box->setText(QStringLiteral("0"));
 }
 
+// Locking ends the entry of a new character: it was added, or the user
+// turned to another one.
 void Form1::LockEntryFields()
 {
     for (QLineEdit *box : mainEntryBoxes())
         box->setEnabled(false);
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, false);
 }
 
 void Form1::UnlockEntryFields()
@@ -443,14 +448,16 @@ void Form1::showBioOf(int slot)
     QString text = m_bioSlot >= 0 ? m_roster.at(m_bioSlot).BioText : QString();
     text.replace(StoredLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
     ui->Bio->setText(text);
+    m_bioShown = text;
 }
 
 // The box always shows the bio of the slot it was filled from, so storing it
 // never gives a character another one's bio.
 void Form1::storeBio()
 {
-    if (!m_roster.isUsedSlot(m_bioSlot))
+    if (!m_roster.isUsedSlot(m_bioSlot) || ui->Bio->text() == m_bioShown)
         return;
+    m_bioShown = ui->Bio->text();
     const QString bio = bioText();
     const int slot = m_bioSlot;
     m_document->edit(QStringLiteral("Bio of %1").arg(m_roster.at(slot).Name),
@@ -517,6 +524,7 @@ void Form1::onAddNewClicked()
     m_currentIndex = -1;
     ShowSubplots();
     ui->txtName->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, true);
 }
 
 bool Form1::requiredFieldsFilled()
@@ -632,6 +640,7 @@ void Form1::changeCharacter(const WholeNumbers &numbers)
                          [&](Roster &roster) { roster.replace(slot, std::move(character)); });
     }
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     if (selected)
         ShowCharacterData();
     ClearList();
@@ -668,12 +677,14 @@ void Form1::onEditClicked()
     ui->btnClear->hide();
     ui->btnCancel->show();
     ui->txtPsyche->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, true);
 }
 
 void Form1::onCancelChangeClicked()
 {
     ClearEntryFields();
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
     ui->btnClear->show();
@@ -860,6 +871,7 @@ void Form1::restoreAfterCrash()
 {
     if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
         m_files->restore(std::move(*restored));
+    m_autoSaver->takeSet();
 }
 
 void Form1::closeEvent(QCloseEvent *event)
