@@ -45,9 +45,9 @@ QString pageText(QPdfDocument &pdf, int page)
 }
 
 // Every page's text with no blanks or line breaks: a text wrapped over lines
-// and pages reads back whole. The reader also reads the last line of a page
-// cut from an unbroken word as the first of the next, where it is not seen;
-// that repeat is left out.
+// and pages reads back whole. Qt draws a paragraph's line just above a page
+// with the page, clipped away and unseen, but read back as the page's first
+// line; that repeat is left out.
 QString allTextUnbroken(QPdfDocument &pdf)
 {
     QString text;
