@@ -1,6 +1,8 @@
+// The radar and bar charts under the comparison table.
+
 #include "compare/CompareChart.h"
 
-#include "ui/DisplayText.h"
+#include "widgets/DisplayText.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>

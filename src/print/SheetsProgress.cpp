@@ -1,3 +1,5 @@
+// The progress window of a printing or an export, and its Cancel.
+
 #include "print/SheetsProgress.h"
 
 #include <algorithm>
