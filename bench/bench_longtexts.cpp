@@ -2,15 +2,22 @@
 // the Details tab (prose, and one unbroken word, the hardest to wrap), and
 // save sets with a long name, a long bio, every text long, or a full roster
 // of texts just short enough to be shown whole, taken through Open, a click
-// on the row, each tab, the subplot list, the rankings and Edit.
-// Each time runs from the user's action to the paint that shows its result.
+// on the row, each tab, the subplot list, the rankings and Edit; the
+// Compare window with a long name; the character sheets of a long bio
+// printed and exported as PDF.
+// Each window's time runs from the user's action to the paint that shows
+// its result.
 #include "GuiDriver.h"
 #include "LongText.h"
 #include "MedianReporter.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
+#include "compare/CompareWindow.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
+#include "print/CharacterSheets.h"
+#include "print/SheetsPdf.h"
+#include "print/SheetsProgress.h"
 #include "persistence/SaveSetWriter.h"
 #include "widgets/DisplayText.h"
 #include "windows/Form4.h"
@@ -18,7 +25,10 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QChartView>
+#include <QFile>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,10 +38,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -285,6 +297,81 @@ void BM_LongTextEdit(benchmark::State &state)
         state.SkipWithError("Edit did not load the name");
 }
 
+// The Compare window opened with the character of a long name checked: its
+// list, table header and chart legend all show the name.
+void BM_LongNameCompare(benchmark::State &state)
+{
+    Roster roster;
+    roster.append(LongText::shortCharacter(QStringLiteral("Anna")));
+    roster.append(LongText::shortCharacter(longLine(false, state.range(0))));
+    ScriptedDialogs dialogs;
+    const auto window = shownWindow(roster, dialogs);
+    if (!window) {
+        state.SkipWithError("no main window");
+        return;
+    }
+    for (auto _ : state) {
+        auto *compare = new CompareWindow(window->document(), dialogs, 1, window.get());
+        auto *chart = child<QChartView>(*compare, "chartView");
+        PaintWatch watch({chart->viewport()}, FrozenWindowDeadline);
+        compare->show();
+        const bool painted = watch.waitForPaint();
+        state.PauseTiming();
+        delete compare;
+        state.ResumeTiming();
+        if (!painted) {
+            state.SkipWithError("nothing was painted");
+            break;
+        }
+    }
+}
+
+// The sheet of a character with a long bio, on a printer (its PDF output,
+// as the print dialog's Print to File makes) or exported as PDF with its
+// progress window. The argument "oneWord" is 1 for a bio of one unbroken
+// word, 0 for prose.
+enum class Sheets { Printed, Exported };
+
+void sheetsOfALongBio(benchmark::State &state, Sheets sheets)
+{
+    CharacterRecord bob = LongText::shortCharacter(QStringLiteral("Bob"));
+    bob.BioText = longLine(state.range(0) != 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheets.pdf"));
+    QWidget window;
+    window.show();
+    for (auto _ : state) {
+        bool written = false;
+        if (sheets == Sheets::Exported) {
+            SheetsProgress progress(QStringLiteral("Writing the character sheets..."), &window);
+            written = writeSheetsPdf({bob}, {}, path, QPageSize::A4,
+                                     [&progress](double done) { return progress.advance(done); })
+                          .isEmpty();
+        } else {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFileName(path);
+            SheetsProgress progress(QStringLiteral("Printing the character sheets..."), &window);
+            written = CharacterSheets({}).paint(printer, {bob}, [&progress](double done) {
+                return progress.advance(done);
+            }) == CharacterSheets::Outcome::Painted;
+        }
+        if (!written || !QFile::exists(path)) {
+            state.SkipWithError("no sheets were written");
+            break;
+        }
+    }
+}
+
+void BM_LongBioPrint(benchmark::State &state)
+{
+    sheetsOfALongBio(state, Sheets::Printed);
+}
+
+void BM_LongBioExportPdf(benchmark::State &state)
+{
+    sheetsOfALongBio(state, Sheets::Exported);
+}
+
 // One iteration each, repeated by run.sh: a window that froze would
 // otherwise hold the run for hours. The argument "long" is 0 for a long name, 1 for a long bio, 2
 // for every text long and 3 for a full roster of texts as long as is shown
@@ -316,38 +403,66 @@ BENCHMARK(BM_LongTextEdit)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
+BENCHMARK(BM_LongNameCompare)
+    ->ArgName("length")
+    ->Arg(100000)
+    ->Arg(LongText::Length)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(BM_LongBioPrint)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongBioExportPdf)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// Checks that every character shows on each tab within a second: the
-// median processor time of each tab and row benchmark, the slowest of them
-// printed at the end.
+// Checks the budgets on the median processor time of each benchmark: every
+// character shown on each tab, and the Compare window, within a second; the
+// sheets of a million-character bio printed or exported within five. The
+// slowest of each is printed at the end.
 class TabTimeReporter : public MedianReporter
 {
 public:
-    // False when a character took more than a second to show on a tab.
+    // False when one went over its budget.
     bool printSlowest() const
     {
-        if (m_slowest.empty())
-            return true;
-        const bool withinSecond = m_slowestSeconds <= 1.0;
-        std::printf("\nslowest tab or row shown: %s, %.0f ms (budget 1000 ms)%s\n", m_slowest.c_str(),
-                    m_slowestSeconds * 1000, withinSecond ? "" : "  OVER BUDGET");
-        return withinSecond;
+        bool within = true;
+        for (const Slowest &slowest : m_slowest) {
+            if (slowest.name.empty())
+                continue;
+            const bool withinBudget = slowest.seconds <= slowest.budgetSeconds;
+            std::printf("%sslowest %s: %s, %.0f ms (budget %.0f ms)%s\n", &slowest == &m_slowest[0] ? "\n" : "",
+                        slowest.what, slowest.name.c_str(), slowest.seconds * 1000, slowest.budgetSeconds * 1000,
+                        withinBudget ? "" : "  OVER BUDGET");
+            within = within && withinBudget;
+        }
+        return within;
     }
 
 private:
+    struct Slowest
+    {
+        const char *what;
+        std::vector<std::string> benchmarks;
+        double budgetSeconds;
+        std::string name;
+        double seconds = 0;
+    };
+
     void take(const Run &run) override
     {
-        const std::string &name = run.run_name.function_name;
-        const bool showsCharacter = name == "BM_LongTextShowTab" || name == "BM_LongBioShowsOnDetailsTab"
-            || name == "BM_LongTextRowClick";
-        if (showsCharacter && processorSeconds(run) > m_slowestSeconds) {
-            m_slowestSeconds = processorSeconds(run);
-            m_slowest = run.run_name.str();
+        for (Slowest &slowest : m_slowest) {
+            const bool counts = std::find(slowest.benchmarks.cbegin(), slowest.benchmarks.cend(),
+                                          run.run_name.function_name)
+                != slowest.benchmarks.cend();
+            if (counts && processorSeconds(run) > slowest.seconds) {
+                slowest.seconds = processorSeconds(run);
+                slowest.name = run.run_name.str();
+            }
         }
     }
 
-    std::string m_slowest;
-    double m_slowestSeconds = 0;
+    Slowest m_slowest[3]{
+        {"tab or row shown", {"BM_LongTextShowTab", "BM_LongBioShowsOnDetailsTab", "BM_LongTextRowClick"}, 1.0, {}},
+        {"Compare window shown", {"BM_LongNameCompare"}, 1.0, {}},
+        {"sheets printed or exported", {"BM_LongBioPrint", "BM_LongBioExportPdf"}, 5.0, {}},
+    };
 };
 
 } // namespace
@@ -361,8 +476,8 @@ void dropOffscreenWarnings(QtMsgType type, const QMessageLogContext &context, co
         std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
 
-// Exit status 0 when every character showed within a second, 2 when one
-// did not, 1 when a benchmark failed.
+// Exit status 0 when every figure was within its budget, 2 when one was
+// not, 1 when a benchmark failed.
 int main(int argc, char **argv)
 {
     qInstallMessageHandler(dropOffscreenWarnings);

@@ -7,15 +7,20 @@
 #include <utility>
 
 // The chart under the comparison table: Psyche, Strength, Endurance,
-// Warfare and Luck of each compared character, one series each, as a radar
-// or as grouped bars. Rank words stand at their points; a value that is no
-// number is left out of the radar and stands at 0 among the bars.
+// Warfare and Luck of each compared character, one series each in a colour
+// of its own, as a radar or as grouped bars. Rank words stand at their
+// points; a value that is no number is left out of the radar and stands at
+// 0 among the bars. Each radar axis is scaled to the values compared on it,
+// the bars share one scale.
 class CompareChart : public QChartView
 {
     Q_OBJECT
 
 public:
     enum class Kind { Radar, Bars };
+
+    // As many colours as characters can be compared.
+    static constexpr int Colours = 6;
 
     explicit CompareChart(QWidget *parent = nullptr);
 

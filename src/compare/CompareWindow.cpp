@@ -7,6 +7,7 @@
 #include "dialogs/Dialogs.h"
 #include "document/RosterDocument.h"
 #include "model/Roster.h"
+#include "widgets/DisplayText.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +19,10 @@ namespace {
 constexpr int SlotRole = Qt::UserRole;
 
 const QString ChartFilter = QStringLiteral("PNG picture (*.png);;SVG picture (*.svg)");
+
+// A column as wide as the longest name the name box takes; a longer one
+// shows cut short in its header.
+constexpr int WidestColumnCharacters = 50;
 
 } // namespace
 
@@ -32,6 +37,8 @@ CompareWindow::CompareWindow(RosterDocument &document, Dialogs &dialogs, int sel
     // Rows just high enough for their text, so that every field shows.
     ui->tblComparison->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     ui->tblComparison->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    ui->tblComparison->horizontalHeader()->setMaximumSectionSize(fontMetrics().averageCharWidth()
+                                                                 * WidestColumnCharacters);
     m_compared.check(m_document.roster(), selectedSlot);
 
     connect(&m_document, &RosterDocument::rosterChanged, this, &CompareWindow::followRoster);
@@ -73,7 +80,7 @@ void CompareWindow::showCharacters()
     ui->lstCharacters->clear();
     const Roster &roster = m_document.roster();
     for (int slot = 0; slot < roster.RosterCount(); ++slot) {
-        auto *item = new QListWidgetItem(roster.at(slot).Name, ui->lstCharacters);
+        auto *item = new QListWidgetItem(DisplayText::shortened(roster.at(slot).Name), ui->lstCharacters);
         item->setData(SlotRole, slot);
         item->setCheckState(m_compared.contains(slot) ? Qt::Checked : Qt::Unchecked);
     }
@@ -111,14 +118,19 @@ void CompareWindow::showComparison()
     table->clear();
     table->setColumnCount(int(m_comparison.names().size()));
     table->setRowCount(int(m_comparison.rows().size()));
-    table->setHorizontalHeaderLabels(m_comparison.names());
+    QStringList headers;
+    for (const QString &name : m_comparison.names())
+        headers << DisplayText::shortened(name);
+    table->setHorizontalHeaderLabels(headers);
     table->setVerticalHeaderLabels(Comparison::fieldNames());
     const QPalette colours = palette();
     for (int row = 0; row < table->rowCount(); ++row) {
         const Comparison::Row &values = m_comparison.rows().at(row);
         for (int column = 0; column < table->columnCount(); ++column) {
             const Comparison::Cell &cell = values.cells.at(column);
-            auto *item = new QTableWidgetItem(cell.text());
+            Comparison::Cell shown = cell;
+            shown.value = DisplayText::shortened(cell.value);
+            auto *item = new QTableWidgetItem(shown.text());
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (cell.best) {
                 QFont bold = item->font();

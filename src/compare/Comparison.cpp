@@ -11,8 +11,10 @@
 
 namespace {
 
-// The typographic minus, as the differences are shown.
-constexpr QChar Minus(0x2212);
+// The typographic minus sets a difference apart from the values, which,
+// like what the user types and what a spreadsheet reads, take the ASCII one.
+constexpr QChar TypographicMinus(0x2212);
+constexpr QChar AsciiMinus(u'-');
 
 using AttributeField = Attribute CharacterRecord::*;
 using NumberField = qint16 CharacterRecord::*;
@@ -76,18 +78,18 @@ std::optional<std::pair<QString, QString>> rankWord(const Attribute &attribute)
 }
 
 // A number as the comparison shows it: at most ten significant digits, so
-// that 12.3 - 10.1 reads 2.2; a negative one with the typographic minus.
-QString shownNumber(double value)
+// that 12.3 - 10.1 reads 2.2; a negative one with the given minus.
+QString shownNumber(double value, QChar minus)
 {
     const QString digits = QString::number(std::abs(value), 'g', 10);
-    return value < 0 ? Minus + digits : digits;
+    return value < 0 ? minus + digits : digits;
 }
 
 Comparison::Cell attributeCell(const Attribute &attribute)
 {
     if (const auto rank = rankWord(attribute)) {
         const double points = Conversions::leadingNumberValue(rank->second);
-        return {QStringLiteral("%1 (%2)").arg(rank->first, shownNumber(points)), {}, points};
+        return {QStringLiteral("%1 (%2)").arg(rank->first, shownNumber(points, AsciiMinus)), {}, points};
     }
     return {attribute.text(), {}, comparedNumber(attribute.text())};
 }
@@ -99,7 +101,7 @@ QString difference(double value, double reference)
         return {};
     if (delta == 0)
         return QStringLiteral("±0");
-    return delta > 0 ? u'+' + shownNumber(delta) : shownNumber(delta);
+    return delta > 0 ? u'+' + shownNumber(delta, TypographicMinus) : shownNumber(delta, TypographicMinus);
 }
 
 // Marks the highest value and writes each difference from the first column.
@@ -144,7 +146,7 @@ std::optional<double> comparedNumber(const QString &text)
 
 QString Comparison::Cell::text() const
 {
-    return difference.isEmpty() ? value : QStringLiteral("%1 (%2)").arg(value, difference);
+    return difference.isEmpty() ? value : QStringLiteral("%1  \u0394 %2").arg(value, difference);
 }
 
 Comparison::Comparison(const QList<CharacterRecord> &characters)

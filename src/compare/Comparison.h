@@ -18,16 +18,18 @@ class Comparison
 public:
     struct Cell
     {
-        // The value as shown: as typed, a rank word as "Amber (0)".
+        // The value as shown: as typed, a rank word as "Chaos (-10)".
         QString value;
         // The difference from the first character's value, "+3", "−3" or
-        // "±0"; empty in the first column and where either is no number.
+        // "±0" with the typographic minus; empty in the first column and
+        // where either is no number.
         QString difference;
         std::optional<double> number;
         // The highest value of its row, when the row's values differ.
         bool best = false;
 
-        // "12 (−3)", or the value alone.
+        // "12  Δ −3": the difference behind its own mark, so that it cannot
+        // be read as a rank word's points; or the value alone.
         QString text() const;
     };
 

@@ -68,7 +68,7 @@ void PrintCommands::exportPdf()
     PrintModule *printing = module();
     if (!printing)
         return;
-    const QString error = printing->exportSheets(*characters, m_dialogs, *path);
+    const QString error = printing->exportSheets(*characters, m_dialogs, *path, m_window);
     if (!error.isEmpty())
         m_dialogs.showMessage(m_window, error);
 }

@@ -18,17 +18,21 @@ public:
     virtual ~PrintModule() = default;
 
     // Asks for a printer and prints the sheets; pictures are read through
-    // dialogs. Nothing is printed when the user cancels. Empty on success or
-    // cancel, else a sentence for the user.
+    // dialogs. Nothing is printed when the user cancels the printer dialog;
+    // a printing that runs past half a second shows a progress window whose
+    // Cancel aborts it. Empty on success or cancel, else a sentence for the
+    // user.
     virtual QString printSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs,
                                 QWidget *parent) = 0;
 
     // Writes the sheets into a PDF file at path, on A4 paper or, where the
-    // user's locale measures in inches, on Letter. Empty on success, else a
-    // sentence for the user.
-    virtual QString exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs,
-                                 const QString &path) = 0;
+    // user's locale measures in inches, on Letter. An export that runs past
+    // half a second shows a progress window over parent; its Cancel leaves
+    // no file (and an earlier file as it was). Empty on success or cancel,
+    // else a sentence for the user.
+    virtual QString exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, const QString &path,
+                                 QWidget *parent) = 0;
 };
 
-#define KestrinPrintModule_iid "org.kestrin.PrintModule/1.0"
+#define KestrinPrintModule_iid "org.kestrin.PrintModule/1.1"
 Q_DECLARE_INTERFACE(PrintModule, KestrinPrintModule_iid)

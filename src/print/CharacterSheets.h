@@ -22,17 +22,26 @@ class CharacterSheets
 public:
     // Reads the picture at a path; no value when it cannot be read.
     using PictureReader = std::function<std::optional<QImage>(const QString &path)>;
+    // Told now and then how much of the sheets is done, from 0 to 1;
+    // answers false to stop.
+    using Progress = std::function<bool(double done)>;
+
+    enum class Outcome { Painted, Failed, Stopped };
 
     explicit CharacterSheets(PictureReader readPicture);
 
     // Paints the sheets onto the device as it is set up (paper, margins,
-    // resolution); false when painting on it could not start.
-    bool paint(QPagedPaintDevice &device, const QList<CharacterRecord> &characters) const;
-
-    // One character's sheet, laid out in pages of the device's printable
-    // area.
-    std::unique_ptr<QTextDocument> layOut(const CharacterRecord &character, QPaintDevice &device) const;
+    // resolution). Failed when painting on it could not start or end, Stopped
+    // when progress answered false; what was painted by then stays.
+    Outcome paint(QPagedPaintDevice &device, const QList<CharacterRecord> &characters,
+                  const Progress &progress = {}) const;
 
 private:
+    // One character's sheet, laid out in pages of the device's printable
+    // area; laidOut is told how many more characters were laid out, and
+    // answers false to stop, which gives null.
+    std::unique_ptr<QTextDocument> layOut(const CharacterRecord &character, QPaintDevice &device,
+                                          const std::function<bool(qsizetype)> &laidOut) const;
+
     PictureReader m_readPicture;
 };

@@ -6,6 +6,7 @@
 #include "model/CharacterRecord.h"
 #include "print/CharacterSheets.h"
 #include "print/SheetsPdf.h"
+#include "print/SheetsProgress.h"
 
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,13 +20,23 @@ QString PrintPlugin::printSheets(const QList<CharacterRecord> &characters, Dialo
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const CharacterSheets sheets([&dialogs](const QString &path) { return dialogs.loadPicture(path); });
-    if (!sheets.paint(printer, characters))
+    SheetsProgress progress(QStringLiteral("Printing the character sheets..."), parent);
+    const auto advance = [&](double done) {
+        if (progress.advance(done))
+            return true;
+        printer.abort();
+        return false;
+    };
+    if (sheets.paint(printer, characters, advance) == CharacterSheets::Outcome::Failed)
         return QStringLiteral("The character sheets could not be sent to the printer %1.").arg(printer.printerName());
     return {};
 }
 
-QString PrintPlugin::exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, const QString &path)
+QString PrintPlugin::exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, const QString &path,
+                                  QWidget *parent)
 {
-    return writeSheetsPdf(characters, [&dialogs](const QString &picture) { return dialogs.loadPicture(picture); },
-                          path);
+    SheetsProgress progress(QStringLiteral("Writing the character sheets..."), parent);
+    return writeSheetsPdf(
+        characters, [&dialogs](const QString &picture) { return dialogs.loadPicture(picture); }, path,
+        localPaper(), [&progress](double done) { return progress.advance(done); });
 }

@@ -13,6 +13,6 @@ class PrintPlugin : public QObject, public PrintModule
 
 public:
     QString printSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, QWidget *parent) override;
-    QString exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs,
-                         const QString &path) override;
+    QString exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, const QString &path,
+                         QWidget *parent) override;
 };

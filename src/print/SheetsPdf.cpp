@@ -28,7 +28,8 @@ QPageSize::PageSizeId localPaper()
 }
 
 QString writeSheetsPdf(const QList<CharacterRecord> &characters, const CharacterSheets::PictureReader &readPicture,
-                       const QString &path, QPageSize::PageSizeId paper)
+                       const QString &path, QPageSize::PageSizeId paper,
+                       const CharacterSheets::Progress &progress)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -42,8 +43,12 @@ QString writeSheetsPdf(const QList<CharacterRecord> &characters, const Character
                                       QPageLayout::Millimeter));
         pdf.setTitle(QStringLiteral("Character sheets"));
         pdf.setCreator(QStringLiteral("Kestrin"));
-        if (!CharacterSheets(readPicture).paint(pdf, characters))
-            return failure(path, QStringLiteral("the PDF writer could not start"));
+        switch (CharacterSheets(readPicture).paint(pdf, characters, progress)) {
+        case CharacterSheets::Outcome::Painted: break;
+        case CharacterSheets::Outcome::Failed: return failure(path, QStringLiteral("the PDF writer could not start"));
+        // The file is not committed: what was there stays, and no half file is left.
+        case CharacterSheets::Outcome::Stopped: return {};
+        }
     }
     if (!file.commit())
         return failure(path, file.errorString());

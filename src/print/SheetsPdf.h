@@ -11,8 +11,10 @@
 QPageSize::PageSizeId localPaper();
 
 // Writes the character sheets into a PDF file at path, on the given paper
-// with margins of 15 mm; a file that was there stays as it was when the
-// writing fails. Empty on success, else a sentence for the user that names
-// the file and the reason.
+// with margins of 15 mm, telling progress how far it got; a file that was
+// there stays as it was when the writing fails or progress stops it. Empty
+// on success or stop, else a sentence for the user that names the file and
+// the reason.
 QString writeSheetsPdf(const QList<CharacterRecord> &characters, const CharacterSheets::PictureReader &readPicture,
-                       const QString &path, QPageSize::PageSizeId paper = localPaper());
+                       const QString &path, QPageSize::PageSizeId paper = localPaper(),
+                       const CharacterSheets::Progress &progress = {});

@@ -24,8 +24,9 @@ QString valueAsRanked(const Attribute &attribute)
 {
     Attribute points = attribute;
     Conversions::RankToPoints(points);
+    // Written out in full, never in exponent form: "100000", "0.0001".
     const QString value =
-        QString::number(Conversions::leadingNumberValue(points.text()), 'g', QLocale::FloatingPointShortest);
+        QString::number(Conversions::leadingNumberValue(points.text()), 'f', QLocale::FloatingPointShortest);
     const QString text = attribute.text();
     if (text.isEmpty() || text == value)
         return value;

@@ -5,15 +5,19 @@
 #include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
+#include "widgets/DisplayText.h"
 
 #include <QAction>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPointer>
@@ -25,6 +29,8 @@
 #include <QTreeWidget>
 #include <QValueAxis>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 using GuiDriver::find;
@@ -35,6 +41,19 @@ namespace {
 const QStringList Anna{"Anna", "3", "Amber", "10", "-2", "4"};
 const QStringList Bram{"Bram", "7", "Chaos", "12", "Human", "-1"};
 const QStringList Cleo{"Cleo", "strong", "Human", "12", "4", "9"};
+
+// The contrast ratio of two colours as the accessibility guidelines
+// measure it.
+double contrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &colour) {
+        const auto linear = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) + 0.0722 * linear(colour.blueF());
+    };
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
 
 enum class Command { Add, Change, DeleteChecked, DeleteUnchecked, Sort, Open, Append, Close, Undo };
 
@@ -65,6 +84,11 @@ private slots:
     void followsEveryRosterCommand();
     void copyPutsTheTableOnTheClipboard();
     void radarChart();
+    void radarScalesEachAxisOnItsOwn();
+    void longNamesShowShortened_data();
+    void longNamesShowShortened();
+    void sixDistinctColours_data();
+    void sixDistinctColours();
     void radarLeavesOutTextsThatAreNoNumbers();
     void barChart();
     void saveChart_data();
@@ -226,7 +250,7 @@ void TestCompareWindow::columnsFollowTheOrderOfChecking()
     toggle(2);
     toggle(0);
     QCOMPARE(columns(), (QStringList{"Cleo", "Anna"}));
-    QCOMPARE(rowText(2), QStringLiteral("12|10 (−2)"));
+    QCOMPARE(rowText(2), QStringLiteral("12|10  Δ −2"));
     toggle(2);
     QCOMPARE(columns(), QStringList{"Anna"});
     QCOMPARE(rowText(2), QStringLiteral("10"));
@@ -243,26 +267,26 @@ void TestCompareWindow::rosters_data()
     QTest::addColumn<QStringList>("bests");
 
     QTest::newRow("rank words") << QList<QStringList>{Anna, Bram}
-                                << QStringList{"3|7 (+4)", "Amber (0)|Chaos (−10) (−10)", "10|12 (+2)",
-                                               "-2|Human (−25) (−23)", "4|-1 (−5)"}
+                                << QStringList{"3|7  Δ +4", "Amber (0)|Chaos (-10)  Δ −10", "10|12  Δ +2",
+                                               "-2|Human (-25)  Δ −23", "4|-1  Δ −5"}
                                 << QStringList{"Bram", "Anna", "Bram", "Anna", "Anna"};
     QTest::newRow("ties") << QList<QStringList>{{"Ada", "5", "5", "5", "chaos", "5"},
                                                 {"Bo", "5", "6", "5", "-10", "5"},
                                                 {"Cy", "4", "6", "5", "-11", "5"}}
-                          << QStringList{"5|5 (±0)|4 (−1)", "5|6 (+1)|6 (+1)", "5|5 (±0)|5 (±0)",
-                                         "Chaos (−10)|-10 (±0)|-11 (−1)", "5|5 (±0)|5 (±0)"}
+                          << QStringList{"5|5  Δ ±0|4  Δ −1", "5|6  Δ +1|6  Δ +1", "5|5  Δ ±0|5  Δ ±0",
+                                         "Chaos (-10)|-10  Δ ±0|-11  Δ −1", "5|5  Δ ±0|5  Δ ±0"}
                           << QStringList{"Ada,Bo", "Bo,Cy", "", "Ada,Bo", ""};
     QTest::newRow("negative values") << QList<QStringList>{{"Ada", "-3", "-30", "0", "-1.5", "-9"},
                                                            {"Bo", "-4", "-20", "-1", "-1", "-99"}}
-                                     << QStringList{"-3|-4 (−1)", "-30|-20 (+10)", "0|-1 (−1)",
-                                                    "-1.5|-1 (+0.5)", "-9|-99 (−90)"}
+                                     << QStringList{"-3|-4  Δ −1", "-30|-20  Δ +10", "0|-1  Δ −1",
+                                                    "-1.5|-1  Δ +0.5", "-9|-99  Δ −90"}
                                      << QStringList{"Ada", "Bo", "Ada", "Bo", "Ada"};
     QTest::newRow("texts that are no numbers")
         << QList<QStringList>{{"Ada", "strong", "12 or so", "tough", "Amber", "1"},
                               {"Bo", "7", "11", "weak", "x", "1"},
                               {"Cy", "9", "n/a", "-", "Human", "2"}}
-        << QStringList{"strong|7|9", "12 or so|11 (−1)|n/a", "tough|weak|-", "Amber (0)|x|Human (−25) (−25)",
-                       "1|1 (±0)|2 (+1)"}
+        << QStringList{"strong|7|9", "12 or so|11  Δ −1|n/a", "tough|weak|-", "Amber (0)|x|Human (-25)  Δ −25",
+                       "1|1  Δ ±0|2  Δ +1"}
         << QStringList{"Cy", "Ada", "", "Ada", "Cy"};
 }
 
@@ -298,11 +322,11 @@ void TestCompareWindow::allFourteenFields()
     QStringList fields;
     for (int row = 0; row < table()->rowCount(); ++row)
         fields << table()->verticalHeaderItem(row)->text() + u'=' + rowText(row);
-    QCOMPARE(fields, (QStringList{"Psyche=3|7 (+4)", "Strength=Amber (0)|Chaos (−10) (−10)", "Endurance=10|12 (+2)",
-                                  "Warfare=-2|Human (−25) (−23)", "Luck=4|-1 (−5)", "Moon Stones=3|0 (−3)",
-                                  "Points in reserve=-2|0 (+2)", "Pattern Mastery=0|10 (+10)",
-                                  "Logrus Mastery=0|0 (±0)", "Trump Artistry=0|0 (±0)", "Shape Shifting=0|0 (±0)",
-                                  "Power Words=0|0 (±0)", "Sorcery=0|0 (±0)", "Conjuration=0|-1 (−1)"}));
+    QCOMPARE(fields, (QStringList{"Psyche=3|7  Δ +4", "Strength=Amber (0)|Chaos (-10)  Δ −10", "Endurance=10|12  Δ +2",
+                                  "Warfare=-2|Human (-25)  Δ −23", "Luck=4|-1  Δ −5", "Moon Stones=3|0  Δ −3",
+                                  "Points in reserve=-2|0  Δ +2", "Pattern Mastery=0|10  Δ +10",
+                                  "Logrus Mastery=0|0  Δ ±0", "Trump Artistry=0|0  Δ ±0", "Shape Shifting=0|0  Δ ±0",
+                                  "Power Words=0|0  Δ ±0", "Sorcery=0|0  Δ ±0", "Conjuration=0|-1  Δ −1"}));
 }
 
 // Marked cells are bold on the palette's selection colours, which every
@@ -375,7 +399,7 @@ void TestCompareWindow::followsEveryRosterCommand_data()
     QTest::newRow("add") << Command::Add << QStringList{"Mira", "Bram", "Cleo", "Dax"}
                          << QStringList{"Bram", "Cleo"} << "7|strong";
     QTest::newRow("change") << Command::Change << QStringList{"Mira", "Bram", "Cleo"}
-                            << QStringList{"Bram", "Cleo"} << "7|99 (+92)";
+                            << QStringList{"Bram", "Cleo"} << "7|99  Δ +92";
     QTest::newRow("delete a compared one") << Command::DeleteChecked << QStringList{"Mira", "Cleo"}
                                            << QStringList{"Cleo"} << "strong";
     QTest::newRow("delete another") << Command::DeleteUnchecked << QStringList{"Bram", "Cleo"}
@@ -449,6 +473,8 @@ void TestCompareWindow::followsEveryRosterCommand()
     QCOMPARE(chart()->series().size(), columnsAfter.size());
 }
 
+// The copy holds the values without their differences, every minus the
+// ASCII one a spreadsheet reads.
 void TestCompareWindow::copyPutsTheTableOnTheClipboard()
 {
     addCharacters({Anna, Bram});
@@ -457,17 +483,20 @@ void TestCompareWindow::copyPutsTheTableOnTheClipboard()
     toggle(0);
     QGuiApplication::clipboard()->clear();
     GuiDriver::click(m_compare, QStringLiteral("btnCopy"));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x2212)));
+    QVERIFY(!QGuiApplication::clipboard()->text().contains(QChar(0x0394)));
     const QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
     QCOMPARE(lines.size(), 16);
-    QCOMPARE(lines.mid(0, 6), (QStringList{"\tBram\tAnna", "Psyche\t7\t3", "Strength\tChaos (−10)\tAmber (0)",
-                                           "Endurance\t12\t10", "Warfare\tHuman (−25)\t-2", "Luck\t-1\t4"}));
+    QCOMPARE(lines.mid(0, 6), (QStringList{"\tBram\tAnna", "Psyche\t7\t3", "Strength\tChaos (-10)\tAmber (0)",
+                                           "Endurance\t12\t10", "Warfare\tHuman (-25)\t-2", "Luck\t-1\t4"}));
     QCOMPARE(lines.at(14), QStringLiteral("Conjuration\t0\t0"));
     QCOMPARE(lines.at(15), QString());
 }
 
 // One outline per character over Psyche to Luck, rank words at their
-// points, closed by repeating the first point; the value axis reaches the
-// lowest value below zero and the highest.
+// points, closed by repeating the first point. Each axis runs from the
+// lowest value compared on it (0) to the highest (1), and its label and the
+// chart's title say so.
 void TestCompareWindow::radarChart()
 {
     addCharacters({Anna, Bram});
@@ -477,21 +506,144 @@ void TestCompareWindow::radarChart()
     auto *radar = qobject_cast<QPolarChart *>(chart());
     QVERIFY(radar);
     QVERIFY(radar->legend()->isVisible());
+    QCOMPARE(radar->title(), QStringLiteral("Each axis runs from the lowest value compared to the highest"));
     const QList<QAbstractSeries *> series = radar->series();
     QCOMPARE(series.size(), 2);
     auto *bram = qobject_cast<QLineSeries *>(series.at(1));
     QVERIFY(bram);
     QCOMPARE(bram->name(), QStringLiteral("Bram"));
-    QCOMPARE(bram->points(), (QList<QPointF>{{0, 7}, {1, -10}, {2, 12}, {3, -25}, {4, -1}, {5, 7}}));
-    QCOMPARE(qobject_cast<QLineSeries *>(series.at(0))->name(), QStringLiteral("Anna"));
+    QCOMPARE(bram->points(), (QList<QPointF>{{0, 1}, {1, 0}, {2, 1}, {3, 0}, {4, 0}, {5, 1}}));
+    auto *anna = qobject_cast<QLineSeries *>(series.at(0));
+    QCOMPARE(anna->name(), QStringLiteral("Anna"));
+    QCOMPARE(anna->points(), (QList<QPointF>{{0, 0}, {1, 1}, {2, 0}, {3, 1}, {4, 1}, {5, 0}}));
 
+    const QList<QAbstractAxis *> angular = radar->axes(QPolarChart::PolarOrientationAngular);
+    QCOMPARE(angular.size(), 1);
+    QCOMPARE(qobject_cast<QCategoryAxis *>(angular.first())->categoriesLabels(),
+             (QStringList{"Psyche (3 to 7)", "Strength (-10 to 0)", "Endurance (10 to 12)", "Warfare (-25 to -2)",
+                          "Luck (-1 to 4)"}));
     const QList<QAbstractAxis *> radial = radar->axes(QPolarChart::PolarOrientationRadial);
     QCOMPARE(radial.size(), 1);
-    auto *values = qobject_cast<QValueAxis *>(radial.first());
-    QVERIFY(values->min() <= -25);
-    QVERIFY(values->min() > -50);
-    QVERIFY(values->max() >= 12);
-    QVERIFY(values->max() < 50);
+    auto *rings = qobject_cast<QValueAxis *>(radial.first());
+    QVERIFY(rings->min() < 0);
+    QCOMPARE(rings->max(), 1.0);
+    QVERIFY(!rings->labelsVisible());
+}
+
+// One character far ahead on one axis leaves the others' outlines where
+// their own values put them on every other axis.
+void TestCompareWindow::radarScalesEachAxisOnItsOwn()
+{
+    addCharacters({{"Ada", "10", "99999", "4", "1", "0"},
+                   {"Bo", "20", "10", "8", "3", "0"},
+                   {"Cy", "15", "12", "6", "2", "0"}});
+    openCompare();
+    for (int row = 0; row < 3; ++row)
+        toggle(row);
+    const QList<QAbstractSeries *> series = chart()->series();
+    QCOMPARE(series.size(), 3);
+    // Luck is level: everyone stands halfway.
+    QCOMPARE(qobject_cast<QLineSeries *>(series.at(2))->points(),
+             (QList<QPointF>{{0, 0.5}, {1, 2.0 / 99989}, {2, 0.5}, {3, 0.5}, {4, 0.5}, {5, 0.5}}));
+    QCOMPARE(qobject_cast<QLineSeries *>(series.at(1))->points(),
+             (QList<QPointF>{{0, 1}, {1, 0}, {2, 1}, {3, 1}, {4, 0.5}, {5, 1}}));
+}
+
+// A name of any length shows as the main window shows it, in the list, the
+// header and the chart's legend; Copy takes it whole.
+void TestCompareWindow::longNamesShowShortened_data()
+{
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("radar") << false;
+    QTest::newRow("bars") << true;
+}
+
+void TestCompareWindow::longNamesShowShortened()
+{
+    QFETCH(bool, bars);
+    addCharacters({Anna, Bram});
+    QString name;
+    for (int i = 0; name.size() < 100000; ++i)
+        name += QStringLiteral("Éléonore%1").arg(i);
+    m_fixture.window().document().edit(QStringLiteral("Rename"), [&name](Roster &roster) { roster.at(1).Name = name; });
+    const QString shown = DisplayText::shortened(name);
+    QVERIFY(shown.size() < 1000);
+    openCompare();
+    if (bars)
+        find<QRadioButton>(m_compare, QStringLiteral("optBars"))->click();
+    toggle(0);
+    toggle(1);
+
+    QCOMPARE(listed(), (QStringList{"Anna", shown}));
+    QCOMPARE(columns(), (QStringList{"Anna", shown}));
+    QVERIFY(table()->columnWidth(1) <= m_compare->fontMetrics().averageCharWidth() * 50);
+    const QList<QLegendMarker *> markers = chart()->legend()->markers();
+    QCOMPARE(markers.size(), 2);
+    QCOMPARE(markers.at(1)->label(), shown);
+
+    QGuiApplication::clipboard()->clear();
+    GuiDriver::click(m_compare, QStringLiteral("btnCopy"));
+    QCOMPARE(QGuiApplication::clipboard()->text().section(u'\n', 0, 0), u'\t' + QStringLiteral("Anna\t") + name);
+}
+
+// Six characters, six colours, each readable on the chart's background in
+// the light theme and the dark.
+void TestCompareWindow::sixDistinctColours_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("bars");
+    QTest::newRow("light radar") << false << false;
+    QTest::newRow("light bars") << false << true;
+    QTest::newRow("dark radar") << true << false;
+    QTest::newRow("dark bars") << true << true;
+}
+
+void TestCompareWindow::sixDistinctColours()
+{
+    QFETCH(bool, dark);
+    QFETCH(bool, bars);
+    QList<QStringList> roster;
+    for (const QString &name : QStringList{"Ada", "Bo", "Cy", "Di", "Ed", "Flo"})
+        roster << QStringList{name, "1", "2", "3", "4", "5"};
+    addCharacters(roster);
+    openCompare();
+    if (dark) {
+        QPalette palette = m_compare->palette();
+        palette.setColor(QPalette::Window, QColor(30, 30, 30));
+        palette.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        m_compare->setPalette(palette);
+    }
+    if (bars)
+        find<QRadioButton>(m_compare, QStringLiteral("optBars"))->click();
+    for (int row = 0; row < 6; ++row)
+        toggle(row);
+
+    QList<QColor> colours;
+    for (QAbstractSeries *series : chart()->series()) {
+        if (auto *line = qobject_cast<QLineSeries *>(series))
+            colours << line->pen().color();
+        if (auto *barSeries = qobject_cast<QBarSeries *>(series)) {
+            for (QBarSet *set : barSeries->barSets())
+                colours << set->color();
+        }
+    }
+    QCOMPARE(colours.size(), 6);
+    QList<QColor> backgrounds;
+    const QBrush background = chart()->backgroundBrush();
+    if (const QGradient *gradient = background.gradient()) {
+        for (const QGradientStop &stop : gradient->stops())
+            backgrounds << stop.second;
+    } else {
+        backgrounds << background.color();
+    }
+    for (qsizetype i = 0; i < colours.size(); ++i) {
+        for (qsizetype j = 0; j < i; ++j)
+            QVERIFY2(colours.at(i) != colours.at(j), qPrintable(colours.at(i).name()));
+        for (const QColor &behind : backgrounds)
+            QVERIFY2(contrast(colours.at(i), behind) >= 3,
+                     qPrintable(colours.at(i).name() + QStringLiteral(" on ") + behind.name()));
+    }
+    QCOMPARE(chart()->legend()->markers().at(5)->brush().color(), colours.at(5));
 }
 
 void TestCompareWindow::radarLeavesOutTextsThatAreNoNumbers()
@@ -500,7 +652,8 @@ void TestCompareWindow::radarLeavesOutTextsThatAreNoNumbers()
     openCompare();
     toggle(0);
     auto *cleo = qobject_cast<QLineSeries *>(chart()->series().first());
-    QCOMPARE(cleo->points(), (QList<QPointF>{{1, -25}, {2, 12}, {3, 4}, {4, 9}}));
+    // Alone, Cleo stands halfway on every axis she has a number on.
+    QCOMPARE(cleo->points(), (QList<QPointF>{{1, 0.5}, {2, 0.5}, {3, 0.5}, {4, 0.5}}));
 }
 
 void TestCompareWindow::barChart()

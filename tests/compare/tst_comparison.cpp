@@ -79,36 +79,36 @@ void TestComparison::attributeRow_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QList<bool>>("best");
 
-    QTest::newRow("highest first") << QStringList{"12", "9"} << QStringList{"12", "9 (−3)"}
+    QTest::newRow("highest first") << QStringList{"12", "9"} << QStringList{"12", "9  Δ −3"}
                                    << QList<bool>{true, false};
-    QTest::newRow("highest later") << QStringList{"9", "12"} << QStringList{"9", "12 (+3)"}
+    QTest::newRow("highest later") << QStringList{"9", "12"} << QStringList{"9", "12  Δ +3"}
                                    << QList<bool>{false, true};
-    QTest::newRow("tie for highest") << QStringList{"12", "12", "7"} << QStringList{"12", "12 (±0)", "7 (−5)"}
+    QTest::newRow("tie for highest") << QStringList{"12", "12", "7"} << QStringList{"12", "12  Δ ±0", "7  Δ −5"}
                                      << QList<bool>{true, true, false};
-    QTest::newRow("all the same") << QStringList{"5", "5", "5"} << QStringList{"5", "5 (±0)", "5 (±0)"}
+    QTest::newRow("all the same") << QStringList{"5", "5", "5"} << QStringList{"5", "5  Δ ±0", "5  Δ ±0"}
                                   << QList<bool>{false, false, false};
     QTest::newRow("one character") << QStringList{"5"} << QStringList{"5"} << QList<bool>{false};
     QTest::newRow("negative values") << QStringList{"-3", "-12", "-3.5"}
-                                     << QStringList{"-3", "-12 (−9)", "-3.5 (−0.5)"}
+                                     << QStringList{"-3", "-12  Δ −9", "-3.5  Δ −0.5"}
                                      << QList<bool>{true, false, false};
     QTest::newRow("rank words") << QStringList{"Amber", "Chaos", "human"}
-                                << QStringList{"Amber (0)", "Chaos (−10) (−10)", "Human (−25) (−25)"}
+                                << QStringList{"Amber (0)", "Chaos (-10)  Δ −10", "Human (-25)  Δ −25"}
                                 << QList<bool>{true, false, false};
     QTest::newRow("rank word against a number") << QStringList{"-5", "CHAOS", "-25"}
-                                                << QStringList{"-5", "Chaos (−10) (−5)", "-25 (−20)"}
+                                                << QStringList{"-5", "Chaos (-10)  Δ −5", "-25  Δ −20"}
                                                 << QList<bool>{true, false, false};
     QTest::newRow("rank word ties its points") << QStringList{"0", "Amber", "-1"}
-                                               << QStringList{"0", "Amber (0) (±0)", "-1 (−1)"}
+                                               << QStringList{"0", "Amber (0)  Δ ±0", "-1  Δ −1"}
                                                << QList<bool>{true, true, false};
-    QTest::newRow("leading number") << QStringList{"12 strong", "3.5"} << QStringList{"12 strong", "3.5 (−8.5)"}
+    QTest::newRow("leading number") << QStringList{"12 strong", "3.5"} << QStringList{"12 strong", "3.5  Δ −8.5"}
                                     << QList<bool>{true, false};
-    QTest::newRow("tenths") << QStringList{"12.3", "10.1"} << QStringList{"12.3", "10.1 (−2.2)"}
+    QTest::newRow("tenths") << QStringList{"12.3", "10.1"} << QStringList{"12.3", "10.1  Δ −2.2"}
                             << QList<bool>{true, false};
-    QTest::newRow("hexadecimal") << QStringList{"&H10", "15"} << QStringList{"&H10", "15 (−1)"}
+    QTest::newRow("hexadecimal") << QStringList{"&H10", "15"} << QStringList{"&H10", "15  Δ −1"}
                                  << QList<bool>{true, false};
     QTest::newRow("no number first") << QStringList{"strong", "3", "5"} << QStringList{"strong", "3", "5"}
                                      << QList<bool>{false, false, true};
-    QTest::newRow("no number later") << QStringList{"3", "weak", "5"} << QStringList{"3", "weak", "5 (+2)"}
+    QTest::newRow("no number later") << QStringList{"3", "weak", "5"} << QStringList{"3", "weak", "5  Δ +2"}
                                      << QList<bool>{false, false, true};
     QTest::newRow("no number beats nothing") << QStringList{"-4", "zero"} << QStringList{"-4", "zero"}
                                              << QList<bool>{false, false};
@@ -170,13 +170,13 @@ void TestComparison::wholeNumberFields()
     const Comparison comparison({mira, bram});
     QCOMPARE(comparison.names(), (QStringList{"Mira", "Bram"}));
     const Comparison::Row &luck = comparison.rows().at(4);
-    QCOMPARE(cellTexts(luck), (QStringList{"-3", "4 (+7)"}));
+    QCOMPARE(cellTexts(luck), (QStringList{"-3", "4  Δ +7"}));
     QCOMPARE(bests(luck), (QList<bool>{false, true}));
     const Comparison::Row &moonStones = comparison.rows().at(5);
-    QCOMPARE(cellTexts(moonStones), (QStringList{"2", "2 (±0)"}));
+    QCOMPARE(cellTexts(moonStones), (QStringList{"2", "2  Δ ±0"}));
     QCOMPARE(bests(moonStones), (QList<bool>{false, false}));
     const Comparison::Row &pattern = comparison.rows().at(7);
-    QCOMPARE(cellTexts(pattern), (QStringList{"10", "-32768 (−32778)"}));
+    QCOMPARE(cellTexts(pattern), (QStringList{"10", "-32768  Δ −32778"}));
     QCOMPARE(bests(pattern), (QList<bool>{true, false}));
 }
 

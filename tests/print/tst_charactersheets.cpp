@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QPdfDocument>
 #include <QPdfSelection>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,6 +42,38 @@ CharacterRecord character(const QString &name)
 QString pageText(QPdfDocument &pdf, int page)
 {
     return pdf.getAllText(page).text().simplified();
+}
+
+// Every page's text with no blanks or line breaks: a text wrapped over lines
+// and pages reads back whole. Qt draws a paragraph's line just above a page
+// with the page, clipped away and unseen, but read back as the page's first
+// line; that repeat is left out.
+QString allTextUnbroken(QPdfDocument &pdf)
+{
+    QString text;
+    QString lastLine;
+    for (int page = 0; page < pdf.pageCount(); ++page) {
+        QStringList lines = pdf.getAllText(page).text().split(QStringLiteral("\r\n"));
+        if (page > 0 && !lines.isEmpty() && lines.first() == lastLine)
+            lines.removeFirst();
+        lastLine = lines.isEmpty() ? QString() : lines.last();
+        text += lines.join(QString());
+    }
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    return text;
+}
+
+// A text of the given length: one word, or words with a line break now and
+// then.
+QString longText(qsizetype length, bool oneWord)
+{
+    const QString piece = oneWord ? QStringLiteral("ÉléonoreRebmaAmberTrump")
+                                  : QStringLiteral("Éléonore walks the Pattern.\r\nShe came from Rebma ");
+    QString text;
+    while (text.size() < length)
+        text += piece;
+    text.truncate(length);
+    return text;
 }
 
 bool hasRedPixels(const QImage &page)
@@ -73,6 +107,10 @@ private slots:
     void pictureIsOnTheSheet();
     void unreadablePictureLeavesTheRest();
     void writingFailureIsReported();
+    void longTextsAreWholeAcrossPages_data();
+    void longTextsAreWholeAcrossPages();
+    void progressRisesToTheEnd();
+    void stoppingLeavesNoFile();
 
 private:
     // Writes the sheets and opens the file; the document stays open until
@@ -214,6 +252,80 @@ void TestCharacterSheets::writingFailureIsReported()
                                   .arg(QDir::toNativeSeparators(missingFolder))),
              qPrintable(error));
     QVERIFY(!QFile::exists(missingFolder));
+}
+
+// Texts far longer than a page, one unbroken word the hardest: every
+// character is on the pages, in order, and the next sheet follows.
+void TestCharacterSheets::longTextsAreWholeAcrossPages_data()
+{
+    QTest::addColumn<bool>("oneWord");
+    QTest::addColumn<bool>("inSubplot");
+    QTest::newRow("one-word bio") << true << false;
+    QTest::newRow("bio of lines") << false << false;
+    QTest::newRow("one-word subplot") << true << true;
+}
+
+void TestCharacterSheets::longTextsAreWholeAcrossPages()
+{
+    QFETCH(bool, oneWord);
+    QFETCH(bool, inSubplot);
+    CharacterRecord talker = character(QStringLiteral("Talker"));
+    const QString text = longText(200000, oneWord);
+    (inSubplot ? talker.SubplotText[2] : talker.BioText) = text;
+    QPdfDocument &pdf = write({talker, character(QStringLiteral("Quiet"))});
+    QVERIFY(pdf.pageCount() > 10);
+    QString expected = text;
+    expected.remove(QRegularExpression(QStringLiteral("\\s")));
+    const QString written = allTextUnbroken(pdf);
+    const QString before = inSubplot ? QStringLiteral("Oath") : QStringLiteral("Bio");
+    const QString after = inSubplot ? QStringLiteral("Quiet") : QStringLiteral("Subplots");
+    const qsizetype at = written.indexOf(before);
+    QVERIFY(at >= 0);
+    QCOMPARE(written.mid(at, before.size() + expected.size() + after.size()), before + expected + after);
+}
+
+// The progress goes up from piece to piece and page to page, and reaches
+// the end.
+void TestCharacterSheets::progressRisesToTheEnd()
+{
+    CharacterRecord talker = character(QStringLiteral("Talker"));
+    talker.BioText = longText(50000, true);
+    QList<double> reported;
+    const QString path = m_dir->filePath(QStringLiteral("sheets.pdf"));
+    QCOMPARE(writeSheetsPdf({character(QStringLiteral("Quiet")), talker}, {}, path, QPageSize::A4,
+                            [&reported](double done) {
+                                reported << done;
+                                return true;
+                            }),
+             QString());
+    QVERIFY(reported.size() > 10);
+    QVERIFY(std::is_sorted(reported.cbegin(), reported.cend()));
+    QVERIFY(reported.first() > 0);
+    QCOMPARE(reported.last(), 1.0);
+}
+
+// Stopped at any point, the export leaves no file, and a file that was
+// there as it was.
+void TestCharacterSheets::stoppingLeavesNoFile()
+{
+    CharacterRecord talker = character(QStringLiteral("Talker"));
+    talker.BioText = longText(50000, true);
+    const QString path = m_dir->filePath(QStringLiteral("sheets.pdf"));
+    for (const int stopAt : {1, 5, 20}) {
+        int calls = 0;
+        const auto stop = [&calls, stopAt](double) { return ++calls < stopAt; };
+        QCOMPARE(writeSheetsPdf({talker}, {}, path, QPageSize::A4, stop), QString());
+        QCOMPARE(calls, stopAt);
+        QVERIFY(!QFile::exists(path));
+    }
+    QFile earlier(path);
+    QVERIFY(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier sheets");
+    earlier.close();
+    QCOMPARE(writeSheetsPdf({talker}, {}, path, QPageSize::A4, [](double) { return false; }), QString());
+    QVERIFY(earlier.open(QIODevice::ReadOnly));
+    QCOMPARE(earlier.readAll(), QByteArray("earlier sheets"));
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{"sheets.pdf"});
 }
 
 QTEST_MAIN(TestCharacterSheets)

@@ -321,6 +321,12 @@ void TestForm4::valueColumn_data()
     QTest::newRow("fraction") << "12.7" << "12.7";
     QTest::newRow("negative fraction") << "-2.5" << "-2.5";
     QTest::newRow("beyond 16 bits") << "40000" << "40000";
+    // Never in exponent form, however large or small.
+    QTest::newRow("hundred thousand") << "100000" << "100000";
+    QTest::newRow("ten thousandth") << "0.0001" << "0.0001";
+    QTest::newRow("negative million") << "-1000000" << "-1000000";
+    QTest::newRow("exponent typed") << "1e5" << "1e5 (100000)";
+    QTest::newRow("small exponent typed") << "1E-7" << "1E-7 (0.0000001)";
     // Any other text shows as typed, with the number it counted for.
     QTest::newRow("trailing zero") << "12.70" << "12.70 (12.7)";
     QTest::newRow("exponent") << "1e2" << "1e2 (100)";
