@@ -24,6 +24,8 @@ const QStringList CharacterColumns = {
 constexpr QStringView ByteOrderMark = u"\uFEFF";
 constexpr QStringView RowEnd = u"\r\n";
 
+} // namespace
+
 // The subplots a character really has: save sets allow 0 to 20.
 int subplotCount(const CharacterRecord &character)
 {
@@ -54,6 +56,8 @@ QStringList characterRow(const CharacterRecord &c, int subplotColumns)
     }
     return fields;
 }
+
+namespace {
 
 // A field with a comma, a double quote or a line break goes in double quotes,
 // its own double quotes doubled; any other field stands as it is.
