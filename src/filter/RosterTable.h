@@ -13,7 +13,7 @@ class Roster;
 // double quotes doubled, as spreadsheets read pasted text.
 namespace RosterTable {
 
-// The characters in the chosen used slots. in that order.
+// The characters in the chosen used slots, in that order.
 QString tabSeparated(const Roster &roster, const std::vector<int> &chosen);
 
 } // namespace RosterTable

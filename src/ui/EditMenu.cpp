@@ -6,10 +6,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-EditMenu::EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before) : QObject(bar)
+EditMenu::EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before)
+    : QObject(bar), m_menu(new QMenu(tr("Edi&t"), bar))
 {
     // Alt+E belongs to the subplots' "<< &Edit".
-    auto *menu = new QMenu(tr("Edi&t"), bar);
+    QMenu *menu = m_menu;
     menu->setObjectName(QStringLiteral("mnuEdit"));
     QAction *undo = document.history().createUndoAction(menu, tr("&Undo"));
     undo->setObjectName(QStringLiteral("mnuUndo"));

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class RosterDocument;
 
@@ -15,4 +16,10 @@ class EditMenu : public QObject
 public:
     // The menu goes into the bar before the item before.
     EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before);
+
+    // For the commands that other parts of the window add to it.
+    QMenu *menu() const { return m_menu; }
+
+private:
+    QMenu *m_menu;
 };

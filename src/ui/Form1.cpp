@@ -1,5 +1,8 @@
 #include "ui/Form1.h"
 
+#include "filter/RosterCopy.h"
+#include "filter/RosterListFilter.h"
+#include "hints/EntryHints.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "ui/AutoSaver.h"
@@ -9,6 +12,7 @@
 #include "ui/DocumentTitle.h"
 #include "ui/EditMenu.h"
 #include "ui/EntryKeys.h"
+#include "ui/ExtraRoom.h"
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/FileDrops.h"
@@ -147,7 +151,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
-    new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    auto *editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
     m_document->setViewKeeper([this] { return std::any(viewState()); },
                               [this](const std::any &view) {
                                   if (const auto *state = std::any_cast<ViewState>(&view))
@@ -157,11 +161,17 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
+    auto *filter = new RosterListFilter(*m_document, *m_rankList, ui->txtFilter, ui->lblSummary, this);
+    new RosterCopy(*m_document, *filter, ui->lstRank, editMenu->menu());
     m_subplots = new SubplotsTab(*m_document, dialogs,
                                  {ui->SubplotName, ui->Subplottext, ui->Command3,
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
                                   ui->lstSubplots, ui->cptSubplot},
                                  this);
+    new EntryHints({{ui->txtPsyche, ui->txtStrength, ui->txtEndurance, ui->txtWarfare},
+                    {ui->txtLuck, ui->txtMoonStones, ui->txtPointsInReserve},
+                    powerEntryBoxes()},
+                   this);
     new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
@@ -176,6 +186,19 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     QSizePolicy rosterRoom = ui->lstRank->sizePolicy();
     rosterRoom.setRetainSizeWhenHidden(true);
     ui->lstRank->setSizePolicy(rosterRoom);
+    // The Name column, the Bio box and the subplot boxes take that room too.
+    auto *room = new ExtraRoom(ui->centralwidget);
+    room->giveColumn(ui->lstRank, 1);
+    room->give(ui->Label7, {0, 0, 1, 0});
+    room->give(ui->Bio, {0, 0, 1, 1});
+    room->give(ui->Label14, {1, 0, 0, 0});
+    room->give(ui->Thumbnail, {1, 0, 0, 0});
+    room->give(ui->Label30, {0, 0, 1, 0});
+    room->give(ui->Subplottext, {0, 0, 0.5, 1});
+    for (QWidget *button : {ui->Command3, ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP})
+        room->give(button, {0.5, 0, 0, 0});
+    room->give(ui->lstSubplots, {0.5, 0, 0.5, 1});
+    room->give(ui->cptSubplot, {0, 1, 1, 0});
     resize(minimumSizeHint());
     // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));
@@ -836,6 +859,7 @@ void Form1::onShowRankingsClicked()
 {
     if (!m_rankings) {
         m_rankings = new Form4(*m_document, [this] { return SortedBy(); }, m_dialogs, this);
+        m_rankings->placeBeside(this);
         connect(m_rankings, &Form4::rosterReordered, this, &Form1::rosterReordered);
     }
     showInFront(m_rankings);

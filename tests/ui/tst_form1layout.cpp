@@ -157,6 +157,8 @@ void TestForm1Layout::controlsStandAtTheirDesignPlaces_data()
     row("Characterdata", 6, 230, 465, 289);
     row("lstRank", 486, 38, 401, 449);
     row("btnDelete", 781, 494, 106, 25);
+    row("txtFilter", 172, 1, 308, 24);
+    row("lblSummary", 486, 494, 289, 25);
     row("Bio", 38, 50, 369, 433);
     row("Thumbnail", 502, 50, 305, 433);
     row("Subplottext", 14, 46, 385, 177);
@@ -184,9 +186,9 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
 {
     QFETCH(QSize, extra);
     const QStringList entryForm{"AddNew", "txtName", "txtLuck", "txtConjuration", "btnAdd", "Characterdata",
-                                "Bio", "lstSubplots"};
+                                "txtFilter"};
     QHash<QString, QRect> designed;
-    for (const QString &name : entryForm)
+    for (const QString &name : entryForm + QStringList{"Bio", "lstSubplots"})
         designed.insert(name, placeOf(find<QWidget>(m_window.get(), name)));
 
     grow(m_window.get(), extra);
@@ -204,6 +206,14 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
     QCOMPARE(remove.size(), QSize(106, 25));
     for (const QString &name : entryForm)
         QCOMPARE(placeOf(find<QWidget>(m_window.get(), name)), designed.value(name));
+    // The Bio box takes the Details tab's room; the subplot list shares the
+    // Subplots tab's width with the subplot text.
+    const QRect bio = designed.value(QStringLiteral("Bio"));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("Bio"))), QRect(bio.topLeft(), bio.size() + extra));
+    const QRect subplots = designed.value(QStringLiteral("lstSubplots"));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("lstSubplots"))),
+             QRect(subplots.topLeft() + QPoint(extra.width() / 2, 0),
+                   subplots.size() + QSize(extra.width() / 2, extra.height())));
 }
 
 void TestForm1Layout::startUpState()
