@@ -37,9 +37,29 @@ void FilterBox::takeFocus()
     selectAll();
 }
 
+namespace {
+
+bool empties(const QKeyEvent *event, const QLineEdit *box)
+{
+    return event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !box->text().isEmpty();
+}
+
+} // namespace
+
+// Escape in a box that holds a filter empties it, before the tab's Escape
+// shortcut can take the key; in an empty box it goes on to that shortcut.
+bool FilterBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && empties(static_cast<QKeyEvent *>(event), this)) {
+        event->accept();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void FilterBox::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !text().isEmpty()) {
+    if (empties(event, this)) {
         clear();
         return;
     }
