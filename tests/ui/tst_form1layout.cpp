@@ -42,6 +42,7 @@ private slots:
     void controlsStandAtTheirDesignPlaces();
     void rosterListTakesTheExtraRoom_data();
     void rosterListTakesTheExtraRoom();
+    void nameColumnTakesTheListsExtraWidth();
     void startUpState();
     void startUpCreatesNoMultimediaBackend();
     void controlsHaveCaptionTipAndLimit_data();
@@ -59,6 +60,7 @@ private slots:
     void markedColumnCaptionsFit();
     void rankingsWindowStartsAtItsDesign();
     void rankingListsShareTheExtraRoom();
+    void rankingsOpenOnTheScreenBesideTheWindow();
 
 private:
     // Grows the window by the given amount and lays it out again.
@@ -214,6 +216,27 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
     QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("lstSubplots"))),
              QRect(subplots.topLeft() + QPoint(extra.width() / 2, 0),
                    subplots.size() + QSize(extra.width() / 2, extra.height())));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("Subplottext"))),
+             QRect(14, 46, 385 + extra.width() / 2, 177 + extra.height()));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("Thumbnail"))),
+             QRect(502 + extra.width(), 50, 305, 433));
+    QCOMPARE(placeOf(find<QWidget>(m_window.get(), QStringLiteral("cptSubplot"))),
+             QRect(14, 254 + extra.height(), 697 + extra.width(), 249));
+}
+
+// Of the roster list's columns, the Name column takes what the list gains
+// in width.
+void TestForm1Layout::nameColumnTakesTheListsExtraWidth()
+{
+    auto *list = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    QList<int> widths;
+    for (int column = 0; column < list->columnCount(); ++column)
+        widths << list->columnWidth(column);
+    grow(m_window.get(), QSize(300, 100));
+    for (int column = 0; column < list->columnCount(); ++column)
+        QCOMPARE(list->columnWidth(column), widths[column] + (column == 1 ? 300 : 0));
+    grow(m_window.get(), QSize(-300, -100));
+    QCOMPARE(list->columnWidth(1), widths[1]);
 }
 
 void TestForm1Layout::startUpState()
@@ -577,6 +600,22 @@ void TestForm1Layout::rankingListsShareTheExtraRoom()
     const int roomLeft = update.x() - 16;
     const int roomRight = rankings->width() - 9 - (update.x() + update.width());
     QVERIFY(qAbs(roomLeft - roomRight) <= 1);
+}
+
+// The rankings window stands on the screen, beside the main window where
+// the screen has room for both, at the main window's height.
+void TestForm1Layout::rankingsOpenOnTheScreenBesideTheWindow()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    const QRect available = rankings->screen()->availableGeometry();
+    const QRect frame = rankings->frameGeometry();
+    const QRect main = m_window->frameGeometry();
+    QVERIFY(available.contains(frame.topLeft()));
+    QVERIFY(frame.right() <= available.right() || frame.left() == available.left());
+    QCOMPARE(frame.top(), main.top());
+    if (available.width() >= main.width() + frame.width())
+        QVERIFY(!frame.intersects(main));
 }
 
 QTEST_MAIN(TestForm1Layout)
