@@ -83,5 +83,7 @@ QString RosterSummary::text() const
             part += figures.texts == 1 ? QStringLiteral(" (1 text)") : QStringLiteral(" (%1 texts)").arg(figures.texts);
         parts << part;
     }
-    return parts.join(QStringLiteral(" \u00b7 "));
+    // The count, PSY and STR on the first line; END, WAR and LUCK below.
+    const QString separator = QStringLiteral(" \u00b7 ");
+    return parts.mid(0, 3).join(separator) + u'\n' + parts.mid(3).join(separator);
 }

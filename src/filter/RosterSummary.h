@@ -34,8 +34,9 @@ public:
     // PSY, STR, END, WAR, LUCK in this order.
     const std::array<Figures, ColumnCount> &columns() const { return m_columns; }
 
-    // One line: "5 characters · PSY -25/8.2/30 · STR 1/4.5/9 (1 text) · …",
-    // each column's lowest/mean/highest, the mean to one decimal.
+    // Two lines, "5 characters · PSY -25/8.2/30 · STR 1/4.5/9 (1 text)" and
+    // "END … · WAR … · LUCK …": each column's lowest/mean/highest, the mean
+    // to one decimal, and how many texts were no number.
     QString text() const;
 
 private:

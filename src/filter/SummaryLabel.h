@@ -1,12 +1,15 @@
 #pragma once
 
-#include "ui/ElidedLabel.h"
+#include <QLabel>
+#include <QStringList>
 
 class RosterSummary;
 
-// The line under the roster list with the figures of the characters it
-// shows, as much as fits; the tip holds it whole.
-class SummaryLabel : public ElidedLabel
+// The lines under the roster list with the figures of the characters it
+// shows, in a smaller type so that they fit beside the Delete button. It
+// asks for no room of its own; each line shows as much as fits, and the
+// tip holds them whole.
+class SummaryLabel : public QLabel
 {
     Q_OBJECT
 
@@ -14,4 +17,13 @@ public:
     explicit SummaryLabel(QWidget *parent = nullptr);
 
     void showSummary(const RosterSummary &summary);
+    QString fullText() const { return m_lines.join(u'\n'); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void elide();
+
+    QStringList m_lines;
 };

@@ -222,17 +222,17 @@ void TestFilterWindow::findAndEscape()
 
 void TestFilterWindow::summaryFollowsShownRows()
 {
-    QCOMPARE(summary(), QStringLiteral("4 characters \u00b7 PSY 0/31.7/50 (1 text) \u00b7 STR -25/-2.5/30 \u00b7 "
-                                       "END 8/12.3/20 \u00b7 WAR -25/-5/15 \u00b7 LUCK -2/1.5/5"));
+    QCOMPARE(summary(), QStringLiteral("4 characters \u00b7 PSY 0/31.7/50 (1 text) \u00b7 STR -25/-2.5/30"
+                                       "\nEND 8/12.3/20 \u00b7 WAR -25/-5/15 \u00b7 LUCK -2/1.5/5"));
     setFilter(QStringLiteral("PSY>0"));
-    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -25/-17.5/-10 \u00b7 "
-                                       "END 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
+    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -25/-17.5/-10"
+                                       "\nEND 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
     GuiDriver::clickRow(list(), 2);
     GuiDriver::click(window(), QStringLiteral("btnEdit"));
     GuiDriver::type(window(), QStringLiteral("txtStrength"), QStringLiteral("25"));
     GuiDriver::click(window(), QStringLiteral("btnAdd"));
-    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -10/7.5/25 \u00b7 "
-                                       "END 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
+    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -10/7.5/25"
+                                       "\nEND 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
     setFilter(QStringLiteral("nobody"));
     QCOMPARE(summary(), QStringLiteral("No characters shown"));
 }

@@ -76,12 +76,12 @@ void TestRosterSummary::textShowsEveryColumn_data()
     QTest::addColumn<std::vector<int>>("chosen");
     QTest::addColumn<QString>("text");
     QTest::newRow("all") << std::vector<int>{0, 1, 2}
-                         << QStringLiteral("3 characters \u00b7 PSY -5/13.3/45 \u00b7 STR -25/-1.7/30 \u00b7 "
-                                           "END 3/5.3/7.5 (1 text) \u00b7 WAR -10/-10/-10 (2 texts) \u00b7 "
+                         << QStringLiteral("3 characters \u00b7 PSY -5/13.3/45 \u00b7 STR -25/-1.7/30"
+                                           "\nEND 3/5.3/7.5 (1 text) \u00b7 WAR -10/-10/-10 (2 texts) \u00b7 "
                                            "LUCK -2/0.3/3");
     QTest::newRow("one") << std::vector<int>{2}
-                         << QStringLiteral("1 character \u00b7 PSY -5/-5/-5 \u00b7 STR -10/-10/-10 \u00b7 "
-                                           "END 3/3/3 \u00b7 WAR no numbers (1 text) \u00b7 LUCK 0/0/0");
+                         << QStringLiteral("1 character \u00b7 PSY -5/-5/-5 \u00b7 STR -10/-10/-10"
+                                           "\nEND 3/3/3 \u00b7 WAR no numbers (1 text) \u00b7 LUCK 0/0/0");
     QTest::newRow("none") << std::vector<int>{} << QStringLiteral("No characters shown");
 }
 
