@@ -5,6 +5,7 @@
 #include "filter/SummaryLabel.h"
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
+#include "persistence/SaveSetWriter.h"
 #include "ui/Form1.h"
 
 #include <QAction>
@@ -145,6 +146,9 @@ void TestFilterWindow::filterStaysThroughCommands_data()
     QTest::newRow("delete") << "delete" << QStringList{"Brand", "Random"} << "2 of 3 characters shown";
     QTest::newRow("undo delete") << "undo" << QStringList{"Corwin", "Brand", "Random"} << "3 of 4 characters shown";
     QTest::newRow("redo delete") << "redo" << QStringList{"Brand", "Random"} << "2 of 3 characters shown";
+    QTest::newRow("open") << "open" << QStringList{"Julian"} << "1 of 2 characters shown";
+    QTest::newRow("append") << "append" << QStringList{"Corwin", "Brand", "Random", "Julian"}
+                            << "4 of 6 characters shown";
     QTest::newRow("rankings") << "rankings" << QStringList{"Brand", "Corwin", "Random"}
                               << "3 of 4 characters shown";
 }
@@ -177,6 +181,26 @@ void TestFilterWindow::filterStaysThroughCommands()
             action("mnuUndo")->trigger();
         if (command == QLatin1String("redo"))
             action("mnuRedo")->trigger();
+    } else if (command == QLatin1String("open") || command == QLatin1String("append")) {
+        Roster more;
+        for (const auto &[name, luck] : {std::pair{"Gerard", -1}, std::pair{"Julian", 7}}) {
+            CharacterRecord character;
+            character.Name = QString::fromLatin1(name);
+            character.Luck = qint16(luck);
+            more.append(character);
+        }
+        const QString file = m_fixture.path(QStringLiteral("more.txt"));
+        QVERIFY(!SaveTheFile(more, file));
+        // The four typed in are not saved: Open asks, and is told not to.
+        m_fixture.dialogs().answerMessage(MessageAnswer::No);
+        if (command == QLatin1String("append")) {
+            // Append is offered once a save set is open.
+            QVERIFY(!SaveTheFile(m_fixture.roster(), m_fixture.path(QStringLiteral("four.txt"))));
+            m_fixture.dialogs().answerFile(m_fixture.path(QStringLiteral("four.txt")));
+            action("mnuOpen")->trigger();
+        }
+        m_fixture.dialogs().answerFile(file);
+        action(command == QLatin1String("open") ? "mnuOpen" : "mnuAppend")->trigger();
     } else if (command == QLatin1String("rankings")) {
         GuiDriver::click(window(), QStringLiteral("Command1"));
         auto *rankings = find<QWidget>(window(), QStringLiteral("Form4"));
