@@ -16,7 +16,6 @@ const QString UsualTip = QStringLiteral(
 FilterBox::FilterBox(QWidget *parent) : QLineEdit(parent)
 {
     setToolTip(UsualTip);
-    setClearButtonEnabled(true);
 }
 
 void FilterBox::showProblems(const QStringList &problems)
