@@ -9,12 +9,26 @@
 #include <QWidget>
 #include <QDateTime>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 namespace {
 
 // How soon a tick that waited behind an open question looks again.
 constexpr int WaitingRetryMs = 500;
+
+// "Restore the 2 characters auto-saved at 14:05?"; a set from another day
+// names the day too, in one form whatever the user's language.
+QString restoreQuestion(qsizetype characters, const QDateTime &savedAt)
+{
+    const QLocale fixed = QLocale::c();
+    QString when = QStringLiteral("at %1").arg(fixed.toString(savedAt.time(), QStringLiteral("HH:mm")));
+    if (savedAt.date() != QDate::currentDate())
+        when = QStringLiteral("on %1 %2").arg(fixed.toString(savedAt.date(), QStringLiteral("d MMMM yyyy")), when);
+    return QStringLiteral("Kestrin did not close normally. Restore the %1 %2 auto-saved %3?")
+        .arg(QString::number(characters), characters == 1 ? QStringLiteral("character") : QStringLiteral("characters"),
+             when);
+}
 
 } // namespace
 
@@ -87,10 +101,7 @@ std::optional<LoadedSaveSet> AutoSaver::offerRestore()
         auto *loaded = std::get_if<LoadedSaveSet>(&result);
         if (!loaded || loaded->characters.isEmpty())
             continue;
-        const QString savedAt = QFileInfo(path).lastModified().toString(QStringLiteral("HH:mm"));
-        const QString question = QStringLiteral("Kestrin did not close normally. Restore the %1 characters auto-saved at %2?")
-                                     .arg(loaded->characters.size())
-                                     .arg(savedAt);
+        const QString question = restoreQuestion(loaded->characters.size(), QFileInfo(path).lastModified());
         if (m_dialogs.showMessage(m_window, question, MessageButtons::YesNo) == MessageAnswer::Yes
             && m_sets.claim(path)) {
             return std::move(*loaded);
@@ -98,4 +109,10 @@ std::optional<LoadedSaveSet> AutoSaver::offerRestore()
         m_declined << path;
     }
     return std::nullopt;
+}
+
+void AutoSaver::takeSet()
+{
+    if (m_sets.claimed().isEmpty())
+        m_sets.claimFree(m_declined);
 }

@@ -16,9 +16,10 @@ class RosterDocument;
 // Keeps the roster on disk between saves. Each tick writes this copy's
 // auto-save set when the roster holds characters and changed since it was
 // last written; a tick that comes while a question is open waits until it
-// is answered. The set is taken for this copy at the first write, so two
-// running copies never write one set; after a crash, the next start offers
-// the roster left in the crashed copy's set.
+// is answered. The set is taken for this copy at its start (or, failing
+// that, at the first write), so two running copies never write one set;
+// after a crash, the next start offers the roster left in the crashed
+// copy's set, which no other copy writes over.
 class AutoSaver : public QObject
 {
     Q_OBJECT
@@ -44,6 +45,10 @@ public:
     // roster of the first the user takes back, which this copy then writes
     // to. A set the user declines stays for the next start.
     std::optional<LoadedSaveSet> offerRestore();
+    // Takes a set for this copy at its start, unless it took one back, so
+    // that copies started later see it taken; none a crashed copy left with
+    // characters.
+    void takeSet();
 
 signals:
     void autoSaved(const QString &path);

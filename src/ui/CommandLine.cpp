@@ -18,6 +18,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         m_error = m_parser.errorText();
     } else if (m_parser.isSet(help) || m_parser.isSet(QStringLiteral("help-all"))) {
         m_outcome = Outcome::ShowHelp;
+        m_helpAll = m_parser.isSet(QStringLiteral("help-all"));
     } else if (m_parser.isSet(version)) {
         m_outcome = Outcome::ShowVersion;
     } else if (m_parser.positionalArguments().size() > 1) {
@@ -27,6 +28,11 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
     } else if (!m_parser.positionalArguments().isEmpty()) {
         m_saveSet = QFileInfo(m_parser.positionalArguments().constFirst()).absoluteFilePath();
     }
+}
+
+bool CommandLine::answersWithoutWindows() const
+{
+    return m_outcome == Outcome::ShowVersion || (m_outcome == Outcome::ShowHelp && !m_helpAll);
 }
 
 QString CommandLine::versionText()

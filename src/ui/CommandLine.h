@@ -17,6 +17,9 @@ public:
     explicit CommandLine(const QStringList &arguments);
 
     Outcome outcome() const { return m_outcome; }
+    // True for --version and --help, which need no window system; not for
+    // --help-all, whose list names the window system's own options.
+    bool answersWithoutWindows() const;
     // The roster file to open as an absolute path; empty for none.
     QString saveSet() const { return m_saveSet; }
     // "Kestrin 1.0.0".
@@ -33,4 +36,5 @@ private:
     Outcome m_outcome = Outcome::Run;
     QString m_saveSet;
     QString m_error;
+    bool m_helpAll = false;
 };

@@ -26,6 +26,7 @@ FileCommands::FileCommands(Form1 &window, RosterDocument &document, QAction *mnu
     , m_mnuClose(mnuClose)
     , m_mnuAppend(mnuAppend)
 {
+    connect(&document, &RosterDocument::closedChanged, this, [this](bool closed) { showFileOpen(!closed); });
 }
 
 QString FileCommands::chooseSaveSetToRead()
@@ -97,9 +98,14 @@ void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
     } else {
         m_window.selectRow(1);
     }
-    m_window.setFileIsOpen(true);
-    m_mnuClose->setEnabled(true);
-    m_mnuAppend->setEnabled(true);
+    showFileOpen(true);
+}
+
+void FileCommands::showFileOpen(bool open)
+{
+    m_window.setFileIsOpen(open);
+    m_mnuClose->setEnabled(open);
+    m_mnuAppend->setEnabled(open);
 }
 
 void FileCommands::Append()
@@ -172,11 +178,10 @@ void FileCommands::Close()
 {
     if (!mayDropChanges())
         return;
-    m_document.edit(QStringLiteral("Close"), [this](Roster &) {
+    m_document.close(QStringLiteral("Close"), [this](Roster &) {
         m_window.endChangeMode();
         m_window.CloseRoster();
     });
-    m_document.closed();
     m_mnuClose->setEnabled(false);
     m_mnuAppend->setEnabled(false);
 }

@@ -17,7 +17,8 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    // mnuClose and mnuAppend are enabled by Open and disabled by Close.
+    // mnuClose and mnuAppend are enabled by Open and disabled by Close; undo
+    // and redo of a Close put them back with the file.
     FileCommands(Form1 &window, RosterDocument &document, QAction *mnuClose, QAction *mnuAppend);
 
     // Replaces the roster with a chosen save set, after offering to save
@@ -66,6 +67,8 @@ private:
     // Replaces the roster with loaded characters and selects the first.
     void load(LoadedSaveSet &loaded, const QString &stepName);
     bool askToSave();
+    // FileIsOpen and the items that need an open file.
+    void showFileOpen(bool open);
 
     Form1 &m_window;
     RosterDocument &m_document;

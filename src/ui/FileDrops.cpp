@@ -59,7 +59,8 @@ bool FileDrops::eventFilter(QObject *watched, QEvent *event)
 
 void FileDrops::take(const QString &path, bool onDetailsTab)
 {
-    if (onDetailsTab && QImageReader(path).canRead())
+    // Only a regular file is looked into: a pipe would keep the window waiting.
+    if (onDetailsTab && QFileInfo(path).isFile() && QImageReader(path).canRead())
         takePicture(path);
     else
         m_window.fileCommands().openPath(path);

@@ -151,7 +151,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_autoSaver = new AutoSaver(*m_document, dialogs, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
-    auto *editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
     m_document->setViewKeeper([this] { return std::any(viewState()); },
                               [this](const std::any &view) {
                                   if (const auto *state = std::any_cast<ViewState>(&view))
@@ -162,7 +162,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
     auto *filter = new RosterListFilter(*m_document, *m_rankList, ui->txtFilter, ui->lblSummary, this);
-    new RosterCopy(*m_document, *filter, ui->lstRank, editMenu->menu());
+    new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     m_subplots = new SubplotsTab(*m_document, dialogs,
                                  {ui->SubplotName, ui->Subplottext, ui->Command3,
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
@@ -172,6 +172,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                     {ui->txtLuck, ui->txtMoonStones, ui->txtPointsInReserve},
                     powerEntryBoxes()},
                    this);
+    connect(m_subplots, &SubplotsTab::editingChanged, this,
+            [this](bool editing) { m_editMenu->setTyping(EditMenu::Typing::SubplotEdit, editing); });
     new EntryKeys({ui->tabCharacterEntry, mainEntryBoxes() + powerEntryBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
@@ -389,10 +391,13 @@ void Form1::ClearEntryFields()
         box->setText(QStringLiteral("0"));
 }
 
+// Locking ends the entry of a new character: it was added, or the user
+// turned to another one.
 void Form1::LockEntryFields()
 {
     for (QLineEdit *box : mainEntryBoxes())
         box->setEnabled(false);
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, false);
 }
 
 void Form1::UnlockEntryFields()
@@ -466,14 +471,16 @@ void Form1::showBioOf(int slot)
     QString text = m_bioSlot >= 0 ? m_roster.at(m_bioSlot).BioText : QString();
     text.replace(StoredLineEnd, QStringLiteral("\n")).replace(u'\r', u'\n');
     ui->Bio->setText(text);
+    m_bioShown = text;
 }
 
 // The box always shows the bio of the slot it was filled from, so storing it
 // never gives a character another one's bio.
 void Form1::storeBio()
 {
-    if (!m_roster.isUsedSlot(m_bioSlot))
+    if (!m_roster.isUsedSlot(m_bioSlot) || ui->Bio->text() == m_bioShown)
         return;
+    m_bioShown = ui->Bio->text();
     const QString bio = bioText();
     const int slot = m_bioSlot;
     m_document->edit(QStringLiteral("Bio of %1").arg(m_roster.at(slot).Name),
@@ -540,6 +547,7 @@ void Form1::onAddNewClicked()
     m_currentIndex = -1;
     ShowSubplots();
     ui->txtName->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, true);
 }
 
 bool Form1::requiredFieldsFilled()
@@ -655,6 +663,7 @@ void Form1::changeCharacter(const WholeNumbers &numbers)
                          [&](Roster &roster) { roster.replace(slot, std::move(character)); });
     }
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     if (selected)
         ShowCharacterData();
     ClearList();
@@ -691,12 +700,14 @@ void Form1::onEditClicked()
     ui->btnClear->hide();
     ui->btnCancel->show();
     ui->txtPsyche->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, true);
 }
 
 void Form1::onCancelChangeClicked()
 {
     ClearEntryFields();
     ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
     ui->btnClear->show();
@@ -884,6 +895,7 @@ void Form1::restoreAfterCrash()
 {
     if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
         m_files->restore(std::move(*restored));
+    m_autoSaver->takeSet();
 }
 
 void Form1::closeEvent(QCloseEvent *event)

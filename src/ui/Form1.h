@@ -17,6 +17,7 @@
 struct CharacterRecord;
 class AutoSaver;
 class Dialogs;
+class EditMenu;
 class FileCommands;
 class FileDialog;
 class Form2;
@@ -100,7 +101,8 @@ public:
     // bios are kept and saved.
     QString bioText() const;
     // Stores the Bio box into the character whose bio it shows; nothing when
-    // it shows none (a new character's bio, or no character's).
+    // it shows none (a new character's bio, or no character's) or the user
+    // has not changed it since it was filled.
     void storeBio();
 
     // Rebuilds every view after the roster was sorted elsewhere: ends change
@@ -200,6 +202,7 @@ private:
     SubplotsTab *m_subplots;
     QTimer *m_timer1;
     RosterDocument *m_document;
+    EditMenu *m_editMenu;
     FileCommands *m_files;
     AutoSaver *m_autoSaver;
     // The windows that exist at most once each and close with this one.
@@ -216,6 +219,9 @@ private:
     int m_currentIndex = -1;
     // The slot whose bio the Bio box shows; -1 while it shows none.
     int m_bioSlot = -1;
+    // The text the Bio box was filled with: only a box the user changed is
+    // stored, so a bio merely viewed keeps its bytes.
+    QString m_bioShown;
     // The most characters the user may type into each entry box.
     QHash<QLineEdit *, int> m_typingLimits;
     bool m_fileIsOpen = false;

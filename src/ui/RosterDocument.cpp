@@ -29,26 +29,32 @@ void putCharacters(Roster &roster, const QList<CharacterRecord> &characters)
 } // namespace
 
 // One recorded change: it holds the roster and the view of the other side
-// of the change and swaps them in for undo and for redo alike.
+// of the change and swaps them in for undo and for redo alike; a close also
+// swaps the file.
 class RosterDocument::Step : public QUndoCommand
 {
 public:
-    Step(RosterDocument &document, const QString &text, QList<CharacterRecord> before, std::any viewBefore)
-        : QUndoCommand(text), m_document(document), m_other(std::move(before)), m_otherView(std::move(viewBefore))
+    Step(RosterDocument &document, const QString &text, QList<CharacterRecord> before, std::any viewBefore,
+         std::optional<FileSide> fileBefore)
+        : QUndoCommand(text),
+          m_document(document),
+          m_other(std::move(before)),
+          m_otherView(std::move(viewBefore)),
+          m_otherFile(std::move(fileBefore))
     {
     }
 
-    void undo() override { swap(); }
+    void undo() override { swap(false); }
     void redo() override
     {
         // The change was made before the step was recorded.
         if (m_done)
-            swap();
+            swap(true);
         m_done = true;
     }
 
 private:
-    void swap()
+    void swap(bool redoing)
     {
         QList<CharacterRecord> current = charactersOf(m_document.m_roster);
         std::any currentView = m_document.captureView();
@@ -57,12 +63,20 @@ private:
             m_document.m_restoreView(m_otherView);
         m_other = std::move(current);
         m_otherView = std::move(currentView);
+        if (m_otherFile) {
+            const FileSide currentFile{m_document.m_filePath, m_document.hasUnsavedChanges()};
+            m_document.setFilePath(m_otherFile->path);
+            m_document.m_pendingUnsaved = m_otherFile->unsaved;
+            m_otherFile = currentFile;
+            emit m_document.closedChanged(redoing);
+        }
         m_document.noteChange();
     }
 
     RosterDocument &m_document;
     QList<CharacterRecord> m_other;
     std::any m_otherView;
+    std::optional<FileSide> m_otherFile;
     bool m_done = false;
 };
 
@@ -72,6 +86,18 @@ RosterDocument::RosterDocument(Roster &roster, QObject *parent)
     m_history.setUndoLimit(HistoryLimit);
     connect(&m_history, &QUndoStack::cleanChanged, this,
             [this](bool clean) { emit unsavedChangesChanged(!clean); });
+    // The clean state belongs to a place in the history: it can be set only
+    // once undo or redo has moved there.
+    connect(&m_history, &QUndoStack::indexChanged, this, [this] {
+        if (!m_pendingUnsaved)
+            return;
+        const bool unsaved = *m_pendingUnsaved;
+        m_pendingUnsaved.reset();
+        if (unsaved)
+            m_history.resetClean();
+        else
+            m_history.setClean();
+    });
 }
 
 // The history, going down with the document, would still report its clean
@@ -82,6 +108,12 @@ RosterDocument::~RosterDocument()
 }
 
 void RosterDocument::edit(const QString &text, const std::function<void(Roster &)> &change)
+{
+    record(text, change, std::nullopt);
+}
+
+void RosterDocument::record(const QString &text, const std::function<void(Roster &)> &change,
+                            std::optional<FileSide> file)
 {
     if (m_editDepth > 0) {
         change(m_roster);
@@ -99,7 +131,7 @@ void RosterDocument::edit(const QString &text, const std::function<void(Roster &
     --m_editDepth;
     if (charactersOf(m_roster) == before)
         return;
-    m_history.push(new Step(*this, text, std::move(before), std::move(viewBefore)));
+    m_history.push(new Step(*this, text, std::move(before), std::move(viewBefore), std::move(file)));
     noteChange();
 }
 
@@ -147,8 +179,9 @@ void RosterDocument::restored()
     setFilePath(QString());
 }
 
-void RosterDocument::closed()
+void RosterDocument::close(const QString &text, const std::function<void(Roster &)> &change)
 {
+    record(text, change, FileSide{m_filePath, hasUnsavedChanges()});
     m_history.setClean();
     setFilePath(QString());
 }

@@ -6,6 +6,7 @@
 
 #include <any>
 #include <functional>
+#include <optional>
 
 class Roster;
 
@@ -51,17 +52,30 @@ public:
     // The roster was brought back from an auto-save: a new history, no
     // file, and all of it unsaved.
     void restored();
-    // The roster was just closed: no file, and nothing left to save.
-    void closed();
+    // Runs change as the step that closes the roster's file: afterwards
+    // there is no file and nothing left to save. Undoing the step brings the
+    // file back with the roster, saved or unsaved as it was; redoing it
+    // closes again.
+    void close(const QString &text, const std::function<void(Roster &)> &change);
 
 signals:
     void rosterChanged();
     void unsavedChangesChanged(bool unsaved);
     void filePathChanged(const QString &path);
+    // Undo (false) or redo (true) of a close.
+    void closedChanged(bool closed);
 
 private:
     class Step;
 
+    // The file a close step takes away and its undo brings back.
+    struct FileSide
+    {
+        QString path;
+        bool unsaved;
+    };
+
+    void record(const QString &text, const std::function<void(Roster &)> &change, std::optional<FileSide> file);
     void setFilePath(const QString &path);
     void noteChange();
     std::any captureView() const;
@@ -74,4 +88,7 @@ private:
     int m_editDepth = 0;
     quint64 m_revision = 0;
     quint64 m_writtenRevision = 0;
+    // The unsaved state a close step's undo or redo brings back, applied
+    // once the history has moved to its new place.
+    std::optional<bool> m_pendingUnsaved;
 };

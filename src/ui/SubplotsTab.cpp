@@ -140,6 +140,7 @@ void SubplotsTab::onEditClicked()
         m_ui.Command3->setEnabled(false);
         m_ui.CancelSP->show();
         m_ui.SubplotName->setFocus();
+        emit editingChanged(true);
         return;
     }
     if (hasPick()) {
@@ -191,9 +192,12 @@ void SubplotsTab::store(const QString &step, CharacterRecord character)
 // "<< Edit" again.
 void SubplotsTab::endEdit()
 {
+    const bool wasEditing = isEditing();
     m_ui.CancelSP->hide();
     m_ui.SubplotEdit->setText(EditCaption);
     m_ui.SubplotName->clear();
     m_ui.SubplotName->setMaxLength(m_nameTypingLimit);
     m_ui.Subplottext->setText(QString());
+    if (wasEditing)
+        emit editingChanged(false);
 }

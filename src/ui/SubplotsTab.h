@@ -49,6 +49,10 @@ public:
     int CurrentSubplot() const { return m_currentSubplot; }
     bool isEditing() const;
 
+signals:
+    // An edit opened (true) or ended (false).
+    void editingChanged(bool editing);
+
 private:
     bool hasCharacter() const;
     bool hasPick() const;

@@ -1,5 +1,6 @@
 #include "GuiDriver.h"
 #include "ScriptedDialogs.h"
+#include "SilentPipe.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetReader.h"
 #include "ui/AutoSaver.h"
@@ -67,6 +68,7 @@ private slots:
     void openFailureKeepsTheRoster_data();
     void openFailureKeepsTheRoster();
     void openWithoutDetailsFileTellsWhichFile();
+    void pipeGivenToOpenIsNeverRead();
     void openOfAnEmptyRoster();
     void saveThenOpenGivesTheSameRoster();
     void saveFailureIsReported();
@@ -601,6 +603,21 @@ void TestForm1Files::shortcuts()
     m_dialogs.answerMessage(MessageAnswer::Cancel);
     QTest::keyClick(m_window.get(), Qt::Key_Q, Qt::ControlModifier);
     QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Do you want to save?")});
+}
+
+void TestForm1Files::pipeGivenToOpenIsNeverRead()
+{
+    // As the command line, a recent file or a drop hands it over.
+    const QString pipePath = path(QStringLiteral("pipe.txt"));
+    SilentPipe pipe(pipePath);
+    QVERIFY(pipe.isValid());
+
+    QVERIFY(!m_window->fileCommands().openPath(pipePath));
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QCOMPARE(m_dialogs.messages().at(0).text,
+             QStringLiteral("Error: \"%1\" is a folder, a pipe or a device, not a file. File was not opened").arg(pipePath));
+    QCOMPARE(m_roster.RosterCount(), 0);
+    QVERIFY(!pipe.wasOpened());
 }
 
 QTEST_MAIN(TestForm1Files)

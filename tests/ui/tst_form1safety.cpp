@@ -11,6 +11,7 @@
 #include "ui/SessionEndGuard.h"
 
 #include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -61,6 +62,8 @@ private slots:
     void autoSaveUsesTheNextSetWhileAnotherCopyRuns();
     void restoreAfterCrash_data();
     void restoreAfterCrash();
+    void restoreQuestionSaysHowManyAndWhen_data();
+    void restoreQuestionSaysHowManyAndWhen();
     void sessionEnd();
     void fileDialogsStartInTheFolderLastUsedForTheirKind();
 
@@ -227,6 +230,49 @@ void TestForm1Safety::autoSaveUsesTheNextSetWhileAnotherCopyRuns()
     QVERIFY(!QFile::exists(first));
     QVERIFY(QFile::exists(first + QStringLiteral("-2")));
     QCOMPARE(m_fixture.window().autoSaver().path(), first + QStringLiteral("-2"));
+}
+
+void TestForm1Safety::restoreQuestionSaysHowManyAndWhen_data()
+{
+    QTest::addColumn<int>("characters");
+    QTest::addColumn<QDateTime>("savedAt");
+    QTest::addColumn<QString>("question");
+    const QDateTime today(QDate::currentDate(), QTime(0, 7));
+    const QDateTime anotherDay(QDate(2025, 3, 9), QTime(14, 5));
+    QTest::newRow("one, today") << 1 << today
+                                << QStringLiteral("Restore the 1 character auto-saved at 00:07?");
+    QTest::newRow("two, today") << 2 << today
+                                << QStringLiteral("Restore the 2 characters auto-saved at 00:07?");
+    QTest::newRow("one, another day") << 1 << anotherDay
+                                      << QStringLiteral("Restore the 1 character auto-saved on 9 March 2025 at 14:05?");
+    QTest::newRow("two, another day") << 2 << anotherDay
+                                      << QStringLiteral("Restore the 2 characters auto-saved on 9 March 2025 at 14:05?");
+}
+
+void TestForm1Safety::restoreQuestionSaysHowManyAndWhen()
+{
+    QFETCH(int, characters);
+    QFETCH(QDateTime, savedAt);
+    QFETCH(QString, question);
+    QVERIFY(QDir().mkpath(autoSaveFolder()));
+    const QString crashedSet = autoSaveFolder() + QStringLiteral("/AutoSaveFiles");
+    {
+        LockHolder crashedCopy(crashedSet + QStringLiteral(".lock"));
+        QVERIFY(crashedCopy.isHolding());
+        Roster roster = twoCharacters();
+        while (roster.RosterCount() > characters)
+            roster.RemoveCharacter(roster.RosterCount() - 1);
+        QVERIFY(!SaveTheFile(roster, crashedSet));
+    }
+    QFile roster(crashedSet);
+    QVERIFY(roster.open(QIODevice::ReadWrite));
+    QVERIFY(roster.setFileTime(savedAt, QFileDevice::FileModificationTime));
+    roster.close();
+
+    m_dialogs.answerMessage(MessageAnswer::No);
+    m_fixture.window().restoreAfterCrash();
+    QCOMPARE(m_dialogs.messages().size(), 1);
+    QCOMPARE(m_dialogs.messages().at(0).text, QStringLiteral("Kestrin did not close normally. ") + question);
 }
 
 void TestForm1Safety::restoreAfterCrash_data()

@@ -11,7 +11,9 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,12 +65,23 @@ private slots:
     void undoAndRedoEachCommand();
     void undoIsNamedAfterTheStep();
     void openStartsANewHistory();
+    void undoWaitsWhileTyping_data();
+    void undoWaitsWhileTyping();
+    void undoOfCloseBringsTheFileBack_data();
+    void undoOfCloseBringsTheFileBack();
+    void viewingABioChangesNothing_data();
+    void viewingABioChangesNothing();
 
 private:
     QString path(const QString &name) const { return m_fixture.path(name); }
     QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
     QAction *action(const char *name) const { return find<QAction>(&m_fixture.window(), QLatin1String(name)); }
     void openParty();
+    void showTab(const QString &name) const
+    {
+        find<QTabWidget>(&m_fixture.window(), QStringLiteral("SSTab1"))
+            ->setCurrentWidget(find<QWidget>(&m_fixture.window(), name));
+    }
     void run(const QString &command);
     // The three files a save writes, one after the other.
     QByteArray savedBytes();
@@ -263,6 +276,186 @@ void TestForm1Undo::openStartsANewHistory()
     openParty();
     QVERIFY(!action("mnuUndo")->isEnabled());
     QVERIFY(!m_fixture.window().isWindowModified());
+}
+
+void TestForm1Undo::undoWaitsWhileTyping_data()
+{
+    QTest::addColumn<QString>("typing");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("loaded");
+    QTest::newRow("new character") << QStringLiteral("new character") << QStringLiteral("txtName") << QString();
+    QTest::newRow("character change") << QStringLiteral("character change") << QStringLiteral("txtPsyche")
+                                      << QStringLiteral("Amber");
+    QTest::newRow("subplot edit") << QStringLiteral("subplot edit") << QStringLiteral("SubplotName")
+                                  << QStringLiteral("Exile");
+}
+
+// Undo then would rebuild the form under the typing and undo a step the user
+// no longer sees; Ctrl+Z takes back the box's own typing instead.
+void TestForm1Undo::undoWaitsWhileTyping()
+{
+    QFETCH(QString, typing);
+    QFETCH(QString, box);
+    QFETCH(QString, loaded);
+    Form1 *window = &m_fixture.window();
+    openParty();
+    // Something to undo and something to redo.
+    GuiDriver::clickColumn(list(), 1);
+    GuiDriver::clickColumn(list(), 2);
+    action("mnuUndo")->trigger();
+    QVERIFY(action("mnuUndo")->isEnabled());
+    QVERIFY(action("mnuRedo")->isEnabled());
+    const int bram = int(GuiDriver::rowTexts(list()).indexOf(QRegularExpression(QStringLiteral("\\d+\\|Bram\\|.*")))) + 1;
+    QVERIFY(bram > 0);
+
+    if (typing == QLatin1String("new character")) {
+        GuiDriver::click(window, QStringLiteral("AddNew"));
+    } else if (typing == QLatin1String("character change")) {
+        GuiDriver::clickRow(list(), bram);
+        GuiDriver::click(window, QStringLiteral("btnEdit"));
+    } else {
+        GuiDriver::clickRow(list(), bram);
+        showTab(QStringLiteral("tabSubplots"));
+        GuiDriver::clickRow(find<QTreeWidget>(window, QStringLiteral("lstSubplots")), 1);
+        GuiDriver::click(window, QStringLiteral("SubplotEdit"));
+    }
+    auto *typed = find<QLineEdit>(window, box);
+    QCOMPARE(typed->text(), loaded);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    typed->setFocus();
+    QTest::keyClicks(typed, QStringLiteral("Dax"));
+    const QByteArray roster = savedBytes();
+    const int place = window->document().history().index();
+
+    QVERIFY(!action("mnuUndo")->isEnabled());
+    QVERIFY(!action("mnuRedo")->isEnabled());
+    action("mnuUndo")->trigger();
+    action("mnuRedo")->trigger();
+    QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(typed->text(), loaded + QStringLiteral("Dax"));
+    QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(typed->text(), loaded);
+    QCOMPARE(window->document().history().index(), place);
+    QCOMPARE(savedBytes(), roster);
+
+    // Turning to a character ends any typing.
+    showTab(QStringLiteral("tabCharacterEntry"));
+    GuiDriver::clickRow(list(), 1);
+    QVERIFY(action("mnuUndo")->isEnabled());
+    QVERIFY(action("mnuRedo")->isEnabled());
+}
+
+void TestForm1Undo::undoOfCloseBringsTheFileBack_data()
+{
+    QTest::addColumn<bool>("unsaved");
+    QTest::newRow("saved") << false;
+    QTest::newRow("unsaved changes dropped") << true;
+}
+
+void TestForm1Undo::undoOfCloseBringsTheFileBack()
+{
+    QFETCH(bool, unsaved);
+    Form1 *window = &m_fixture.window();
+    openParty();
+    if (unsaved) {
+        GuiDriver::clickRow(list(), 1);
+        GuiDriver::click(window, QStringLiteral("btnDelete"));
+        m_dialogs.answerMessage(MessageAnswer::No);
+    }
+    const QByteArray closedBytes = savedBytes();
+    action("mnuClose")->trigger();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Kestrin"));
+
+    action("mnuUndo")->trigger();
+    QCOMPARE(window->document().filePath(), path(QStringLiteral("party.txt")));
+    QCOMPARE(window->windowTitle(), QStringLiteral("party.txt[*] - Kestrin"));
+    QCOMPARE(window->isWindowModified(), unsaved);
+    QCOMPARE(window->document().hasUnsavedChanges(), unsaved);
+    QVERIFY(window->FileIsOpen());
+    QVERIFY(action("mnuClose")->isEnabled());
+    QVERIFY(action("mnuAppend")->isEnabled());
+    QCOMPARE(savedBytes(), closedBytes);
+    // Open asks about unsaved changes exactly as before the Close.
+    if (unsaved)
+        m_dialogs.answerMessage(MessageAnswer::Cancel);
+    else
+        m_dialogs.cancelFile();
+    action("mnuOpen")->trigger();
+    QCOMPARE(m_dialogs.messages().size(), unsaved ? 2 : 0);
+    QCOMPARE(m_dialogs.fileQuestions().size(), unsaved ? 1 : 2);
+
+    action("mnuRedo")->trigger();
+    QCOMPARE(m_roster.RosterCount(), 0);
+    QCOMPARE(window->document().filePath(), QString());
+    QCOMPARE(window->windowTitle(), QStringLiteral("Kestrin"));
+    QVERIFY(!window->document().hasUnsavedChanges());
+    QVERIFY(!window->FileIsOpen());
+    QVERIFY(!action("mnuClose")->isEnabled());
+    QVERIFY(!action("mnuAppend")->isEnabled());
+}
+
+void TestForm1Undo::viewingABioChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("LF") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("\r");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+}
+
+// A bio as another program wrote it keeps its bytes until the user edits it.
+void TestForm1Undo::viewingABioChangesNothing()
+{
+    QFETCH(QByteArray, lineEnd);
+    Form1 *window = &m_fixture.window();
+    const QString set = m_fixture.copyMiraSaveSet(QStringLiteral("mira.txt"));
+    QFile rosterFile(set);
+    QVERIFY(rosterFile.open(QIODevice::ReadOnly));
+    QByteArray bytes = rosterFile.readAll();
+    rosterFile.close();
+    const QByteArray bioLine("court.\r\nShe");
+    QVERIFY(bytes.contains(bioLine));
+    bytes.replace(bioLine, "court." + lineEnd + "She");
+    m_fixture.writeFile(QStringLiteral("mira.txt"), bytes);
+    m_dialogs.answerFile(set);
+    action("mnuOpen")->trigger();
+    QCOMPARE(m_roster.RosterCount(), 1);
+    const QByteArray opened = savedBytes();
+
+    GuiDriver::clickRow(list(), 1);
+    auto *bio = find<MultiLineTextBox>(window, QStringLiteral("Bio"));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    // In and out of the box, as a reader clicking through the tabs.
+    showTab(QStringLiteral("tabDetails"));
+    bio->setFocus();
+    QVERIFY(bio->hasFocus());
+    showTab(QStringLiteral("tabCharacterEntry"));
+    list()->setFocus();
+    QVERIFY(!bio->hasFocus());
+    QCOMPARE(window->document().history().count(), 0);
+    QVERIFY(!window->isWindowModified());
+    QCOMPARE(savedBytes(), opened);
+
+    const QString copy = path(QStringLiteral("copy.txt"));
+    m_dialogs.answerFile(copy);
+    action("mnuSave")->trigger();
+    for (const QString &suffix : {QString(), QStringLiteral(".dat"), QStringLiteral(".apf")}) {
+        QFile original(set + suffix);
+        QFile saved(copy + suffix);
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), original.readAll());
+    }
+
+    // Typing in the box is a change like any other.
+    showTab(QStringLiteral("tabDetails"));
+    bio->setFocus();
+    QTest::keyClicks(bio, QStringLiteral("!"));
+    showTab(QStringLiteral("tabCharacterEntry"));
+    list()->setFocus();
+    QCOMPARE(window->document().history().count(), 1);
+    QCOMPARE(action("mnuUndo")->text(), QStringLiteral("&Undo Bio of Mira"));
 }
 
 QTEST_MAIN(TestForm1Undo)
