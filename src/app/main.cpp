@@ -1,10 +1,12 @@
+// Starts Kestrin: answers --help and --version, then shows the main window over an empty roster.
+
+#include "desktop/CommandLine.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/ProgramStyle.h"
+#include "dialogs/Dialogs.h"
+#include "document/FileCommands.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
-#include "ui/FileCommands.h"
-#include "ui/Form1.h"
-#include "ui/ProgramIcon.h"
-#include "ui/ProgramStyle.h"
 
 #include <QApplication>
 #include <QCoreApplication>

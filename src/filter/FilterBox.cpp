@@ -1,3 +1,5 @@
+// The filter box above the roster list.
+
 #include "filter/FilterBox.h"
 
 #include <QKeyEvent>

@@ -1,8 +1,10 @@
+// Edit > Copy Roster: the shown rows to the clipboard.
+
 #include "filter/RosterCopy.h"
 
 #include "filter/RosterListFilter.h"
 #include "filter/RosterTable.h"
-#include "ui/RosterDocument.h"
+#include "document/RosterDocument.h"
 
 #include <QAction>
 #include <QClipboard>

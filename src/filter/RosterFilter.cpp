@@ -1,3 +1,5 @@
+// A filter text read into words and column conditions, and the test of a character against them.
+
 #include "filter/RosterFilter.h"
 
 #include "model/CharacterRecord.h"

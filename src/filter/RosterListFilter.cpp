@@ -1,11 +1,13 @@
+// The roster list kept filtered, with its summary and the count in the status bar.
+
 #include "filter/RosterListFilter.h"
 
 #include "filter/FilterBox.h"
 #include "filter/RosterSummary.h"
 #include "filter/SummaryLabel.h"
 #include "model/Roster.h"
-#include "ui/ListView.h"
-#include "ui/RosterDocument.h"
+#include "widgets/ListView.h"
+#include "document/RosterDocument.h"
 
 #include <QLabel>
 #include <QMainWindow>

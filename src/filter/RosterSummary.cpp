@@ -1,3 +1,5 @@
+// The lowest, mean and highest values of the characters the roster list shows.
+
 #include "filter/RosterSummary.h"
 
 #include "model/Conversions.h"

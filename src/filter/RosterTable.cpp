@@ -1,3 +1,5 @@
+// Characters of the roster as tab-separated text for the clipboard.
+
 #include "filter/RosterTable.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// The summary lines under the roster list.
+
 #include "filter/SummaryLabel.h"
 
 #include "filter/RosterSummary.h"

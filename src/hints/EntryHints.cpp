@@ -1,3 +1,5 @@
+// The hints under the entry boxes while the user types.
+
 #include "hints/EntryHints.h"
 
 #include "model/Conversions.h"

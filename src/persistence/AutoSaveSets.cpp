@@ -1,3 +1,5 @@
+// The auto-save sets of a folder: which one this copy writes, and which a crashed copy left.
+
 #include "persistence/AutoSaveSets.h"
 
 #include "persistence/SaveSetReader.h"

@@ -1,3 +1,5 @@
+// The numbers and descriptions of failing file operations.
+
 #include "persistence/FileError.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// The roster written for spreadsheets as comma-separated values.
+
 #include "persistence/RosterCsv.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// The temporary names and the note of a save, so that an interrupted one can be finished.
+
 #include "persistence/SaveIntent.h"
 
 #include <QByteArrayList>

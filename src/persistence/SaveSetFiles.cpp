@@ -1,3 +1,5 @@
+// Whole files of a save set in and out of the disk, under the set's lock.
+
 #include "persistence/SaveSetFiles.h"
 
 #include "persistence/SaveIntent.h"

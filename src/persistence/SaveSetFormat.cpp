@@ -1,3 +1,5 @@
+// The layout of a save set's three files, and the messages about them.
+
 #include "persistence/SaveSetFormat.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// Reads a save set whole for Open and Append.
+
 #include "persistence/SaveSetReader.h"
 
 #include "persistence/SaveSetFiles.h"

@@ -6,7 +6,7 @@
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/Form1.h"
+#include "mainwindow/Form1.h"
 
 #include <QAction>
 #include <QApplication>

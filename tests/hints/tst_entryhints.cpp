@@ -2,7 +2,7 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "model/Roster.h"
-#include "ui/Form1.h"
+#include "mainwindow/Form1.h"
 
 #include <QLabel>
 #include <QLineEdit>
