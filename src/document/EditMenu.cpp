@@ -9,10 +9,10 @@
 #include <QMenuBar>
 
 EditMenu::EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before)
-    : QObject(bar), m_history(document.history())
+    : QObject(bar), m_menu(new QMenu(tr("Edi&t"), bar)), m_history(document.history())
 {
     // Alt+E belongs to the subplots' "<< &Edit".
-    auto *menu = new QMenu(tr("Edi&t"), bar);
+    QMenu *menu = m_menu;
     menu->setObjectName(QStringLiteral("mnuEdit"));
     m_undo = m_history.createUndoAction(menu, tr("&Undo"));
     m_undo->setObjectName(QStringLiteral("mnuUndo"));

@@ -3,6 +3,7 @@
 #include <QObject>
 
 class QAction;
+class QMenu;
 class QMenuBar;
 class QUndoStack;
 class RosterDocument;
@@ -24,12 +25,16 @@ public:
     // The menu goes into the bar before the item before.
     EditMenu(RosterDocument &document, QMenuBar *bar, QAction *before);
 
+    // For the commands that other parts of the window add to it.
+    QMenu *menu() const { return m_menu; }
+
     // Starts or ends a kind of typing; Undo and Redo wait until none is left.
     void setTyping(Typing typing, bool active);
 
 private:
     void updateEnabled();
 
+    QMenu *m_menu;
     QUndoStack &m_history;
     QAction *m_undo;
     QAction *m_redo;

@@ -18,7 +18,11 @@
 #include "document/RosterDocument.h"
 #include "document/SessionEndGuard.h"
 #include "document/StatusLine.h"
+#include "filter/RosterCopy.h"
+#include "filter/RosterListFilter.h"
+#include "hints/EntryHints.h"
 #include "mainwindow/EntryKeys.h"
+#include "mainwindow/ExtraRoom.h"
 #include "mainwindow/OtherWindows.h"
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
@@ -75,6 +79,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
+    auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);
+    new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
     m_subplots = new SubplotsTab(*m_document, dialogs,
@@ -84,6 +90,10 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                  this);
     connect(m_subplots, &SubplotsTab::editingChanged, this,
             [this](bool editing) { m_editMenu->setTyping(EditMenu::Typing::SubplotEdit, editing); });
+    new EntryHints({{ui->txtPsyche, ui->txtStrength, ui->txtEndurance, ui->txtWarfare},
+                    {ui->txtLuck, ui->txtMoonStones, ui->txtPointsInReserve},
+                    m_entry->powerBoxes()},
+                   this);
     new EntryKeys({ui->tabCharacterEntry, m_entry->mainBoxes() + m_entry->powerBoxes(), ui->btnAdd, ui->btnCancel,
                    ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
                   this);
@@ -96,6 +106,19 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     QSizePolicy rosterRoom = ui->lstRank->sizePolicy();
     rosterRoom.setRetainSizeWhenHidden(true);
     ui->lstRank->setSizePolicy(rosterRoom);
+    // The Name column, the Bio box and the subplot boxes take that room too.
+    auto *room = new ExtraRoom(ui->centralwidget);
+    room->giveColumn(ui->lstRank, 1);
+    room->give(ui->Label7, {0, 0, 1, 0});
+    room->give(ui->Bio, {0, 0, 1, 1});
+    room->give(ui->Label14, {1, 0, 0, 0});
+    room->give(ui->Thumbnail, {1, 0, 0, 0});
+    room->give(ui->Label30, {0, 0, 1, 0});
+    room->give(ui->Subplottext, {0, 0, 0.5, 1});
+    for (QWidget *button : {ui->Command3, ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP})
+        room->give(button, {0.5, 0, 0, 0});
+    room->give(ui->lstSubplots, {0.5, 0, 0.5, 1});
+    room->give(ui->cptSubplot, {0, 1, 1, 0});
     resize(minimumSizeHint());
     // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));

@@ -50,6 +50,7 @@ void OtherWindows::showRankings()
 {
     if (!m_rankings) {
         m_rankings = new Form4(m_document, m_sortedBy, m_dialogs, m_window);
+        m_rankings->placeBeside(m_window);
         connect(m_rankings, &Form4::rosterReordered, this, &OtherWindows::rosterReordered);
     }
     showInFront(m_rankings);

@@ -19,6 +19,8 @@ class RosterList : public QObject
 public:
     RosterList(RosterDocument &document, QTreeWidget *list, QObject *parent);
 
+    // The list's rows, for the parts that show them in other ways.
+    ListView &view() const { return *m_view; }
     int count() const { return m_view->count(); }
     // The slot of the selected row; -1 when none is selected.
     int selectedSlot() const { return m_view->selectedIndex() - 1; }

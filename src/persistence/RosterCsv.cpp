@@ -26,6 +26,8 @@ const QStringList CharacterColumns = {
 constexpr QStringView ByteOrderMark = u"\uFEFF";
 constexpr QStringView RowEnd = u"\r\n";
 
+} // namespace
+
 // The subplots a character really has: save sets allow 0 to 20.
 int subplotCount(const CharacterRecord &character)
 {
@@ -56,6 +58,8 @@ QStringList characterRow(const CharacterRecord &c, int subplotColumns)
     }
     return fields;
 }
+
+namespace {
 
 // A number as spreadsheets read one: an optional sign, digits and at most
 // one decimal point.

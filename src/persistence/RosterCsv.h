@@ -9,6 +9,7 @@
 
 #include <optional>
 
+struct CharacterRecord;
 class Roster;
 
 // The roster for spreadsheets: comma-separated values as RFC 4180 has them,
@@ -19,6 +20,13 @@ class Roster;
 // subplot up to the largest number of subplots any character has. Texts keep
 // their line ends (CR LF in bios and subplots) inside quoted fields.
 namespace RosterCsv {
+
+// The columns of the file, one row at a time, for other tables of the
+// roster: the header row for that many subplot columns, a character's row,
+// and how many subplots a character has (save sets allow 0 to 20).
+QStringList headerRow(int subplotColumns);
+QStringList characterRow(const CharacterRecord &character, int subplotColumns);
+int subplotCount(const CharacterRecord &character);
 
 // The whole file.
 QByteArray formatRoster(const Roster &roster);

@@ -1,5 +1,6 @@
 #pragma once
 
+class Attribute;
 class Roster;
 
 // The six orders the roster can be sorted in. Every sort is stable and works
@@ -22,3 +23,7 @@ void SortByWarfare(Roster &roster);
 void SortByLuck(Roster &roster);
 
 void sortRoster(Roster &roster, SortKey key);
+
+// The value an attribute sort reads: a rank word in any letter case at its
+// points, any other text at its leading number (0 when it has none).
+double rankedValue(const Attribute &attribute);

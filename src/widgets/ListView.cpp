@@ -121,6 +121,7 @@ int ListView::addItem(const QString &text, int position)
     m_tree->insertTopLevelItem(position - 1, row);
     if (rows == 0)
         m_tree->setCurrentItem(row);
+    emit rowsAdded();
     return position;
 }
 
@@ -147,6 +148,7 @@ void ListView::appendRows(const std::vector<Row> &rows)
     m_tree->addTopLevelItems(items);
     if (wasEmpty && !items.isEmpty())
         m_tree->setCurrentItem(items.first());
+    emit rowsAdded();
 }
 
 void ListView::removeItem(int position)
@@ -184,6 +186,17 @@ void ListView::clearSelection()
 {
     const QScopedValueRollback changing(m_changing, true);
     m_tree->clearSelection();
+}
+
+void ListView::setRowHidden(int position, bool hidden)
+{
+    const QScopedValueRollback changing(m_changing, true);
+    item(position)->setHidden(hidden);
+}
+
+bool ListView::isRowHidden(int position) const
+{
+    return item(position)->isHidden();
 }
 
 QString ListView::itemText(int position) const

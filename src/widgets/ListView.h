@@ -59,6 +59,11 @@ public:
     void selectRow(int position);
     void clearSelection();
 
+    // A hidden row keeps its position, texts and selection; the user
+    // neither sees nor reaches it.
+    void setRowHidden(int position, bool hidden);
+    bool isRowHidden(int position) const;
+
     QString itemText(int position) const;
     // The text of sub-item number (1-based), empty when the row has fewer.
     QString subItemText(int position, int number) const;
@@ -71,6 +76,8 @@ signals:
     // The user selected the row at position: a click, or the arrow keys.
     void itemClick(int position);
     void columnClick(const QString &key);
+    // Rows were added: one, or all of a rebuild.
+    void rowsAdded();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

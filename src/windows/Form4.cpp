@@ -11,6 +11,8 @@
 #include "widgets/DisplayText.h"
 #include "widgets/Twips.h"
 
+#include <QScreen>
+
 namespace {
 
 // Wide enough for the caption and for the widest rank word, "Human (-25)".
@@ -55,6 +57,26 @@ Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialog
 }
 
 Form4::~Form4() = default;
+
+void Form4::placeBeside(const QWidget *window)
+{
+    if (testAttribute(Qt::WA_Moved))
+        return;
+    const QRect main = window->frameGeometry();
+    // The frame this window will get, guessed from the main window's.
+    const QMargins border(window->geometry().left() - main.left(), window->geometry().top() - main.top(),
+                          main.right() - window->geometry().right(), main.bottom() - window->geometry().bottom());
+    QRect frame(QPoint(0, 0), size().grownBy(border));
+    const QRect available = window->screen()->availableGeometry();
+    if (main.right() + frame.width() <= available.right())
+        frame.moveTopLeft(QPoint(main.right() + 1, main.top()));
+    else if (main.left() - frame.width() >= available.left())
+        frame.moveTopLeft(QPoint(main.left() - frame.width(), main.top()));
+    else
+        frame.moveTopRight(QPoint(available.right(), main.top()));
+    frame = WindowGeometry::keptOnScreen(frame, minimumSize().grownBy(border), available);
+    setGeometry(frame.marginsRemoved(border));
+}
 
 void Form4::Command1_Click()
 {

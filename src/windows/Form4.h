@@ -32,6 +32,11 @@ public:
           QWidget *parent = nullptr);
     ~Form4() override;
 
+    // Places the window on window's screen beside it: to its right where the
+    // screen has room, else to its left, else as far right as the screen
+    // lets the whole window stand. A place the user left it in is kept.
+    void placeBeside(const QWidget *window);
+
 public slots:
     void UpdateRankings();
 

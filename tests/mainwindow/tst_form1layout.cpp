@@ -43,6 +43,7 @@ private slots:
     void controlsStandAtTheirDesignPlaces();
     void rosterListTakesTheExtraRoom_data();
     void rosterListTakesTheExtraRoom();
+    void nameColumnTakesTheListsExtraWidth();
     void startUpState();
     void startUpCreatesNoMultimediaBackend();
     void controlsHaveCaptionTipAndLimit_data();
@@ -60,6 +61,7 @@ private slots:
     void markedColumnCaptionsFit();
     void rankingsWindowStartsAtItsDesign();
     void rankingListsShareTheExtraRoom();
+    void rankingsOpenOnTheScreenBesideTheWindow();
 
 private:
     // Grows the window by the given amount and lays it out again.
@@ -154,6 +156,8 @@ void TestForm1Layout::controlsStandAtTheirDesignPlaces_data()
     row("Characterdata", 6, 230, 465, 289);
     row("lstRank", 486, 38, 401, 449);
     row("btnDelete", 781, 494, 106, 25);
+    row("txtFilter", 172, 1, 308, 24);
+    row("lblSummary", 486, 494, 289, 25);
     row("Bio", 38, 50, 369, 433);
     row("Thumbnail", 502, 50, 305, 433);
     row("Subplottext", 14, 46, 385, 177);
@@ -181,9 +185,9 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
 {
     QFETCH(QSize, extra);
     const QStringList entryForm{"AddNew", "txtName", "txtLuck", "txtConjuration", "btnAdd", "Characterdata",
-                                "Bio", "lstSubplots"};
+                                "txtFilter"};
     QHash<QString, QRect> designed;
-    for (const QString &name : entryForm)
+    for (const QString &name : entryForm + QStringList{"Bio", "lstSubplots"})
         designed.insert(name, placeOf(find<QWidget>(&m_fixture.window(), name)));
 
     grow(&m_fixture.window(), extra);
@@ -201,6 +205,35 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
     QCOMPARE(remove.size(), QSize(106, 25));
     for (const QString &name : entryForm)
         QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), name)), designed.value(name));
+    // The Bio box takes the Details tab's room; the subplot list shares the
+    // Subplots tab's width with the subplot text.
+    const QRect bio = designed.value(QStringLiteral("Bio"));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("Bio"))), QRect(bio.topLeft(), bio.size() + extra));
+    const QRect subplots = designed.value(QStringLiteral("lstSubplots"));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("lstSubplots"))),
+             QRect(subplots.topLeft() + QPoint(extra.width() / 2, 0),
+                   subplots.size() + QSize(extra.width() / 2, extra.height())));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("Subplottext"))),
+             QRect(14, 46, 385 + extra.width() / 2, 177 + extra.height()));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("Thumbnail"))),
+             QRect(502 + extra.width(), 50, 305, 433));
+    QCOMPARE(placeOf(find<QWidget>(&m_fixture.window(), QStringLiteral("cptSubplot"))),
+             QRect(14, 254 + extra.height(), 697 + extra.width(), 249));
+}
+
+// Of the roster list's columns, the Name column takes what the list gains
+// in width.
+void TestForm1Layout::nameColumnTakesTheListsExtraWidth()
+{
+    auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
+    QList<int> widths;
+    for (int column = 0; column < list->columnCount(); ++column)
+        widths << list->columnWidth(column);
+    grow(&m_fixture.window(), QSize(300, 100));
+    for (int column = 0; column < list->columnCount(); ++column)
+        QCOMPARE(list->columnWidth(column), widths[column] + (column == 1 ? 300 : 0));
+    grow(&m_fixture.window(), QSize(-300, -100));
+    QCOMPARE(list->columnWidth(1), widths[1]);
 }
 
 void TestForm1Layout::startUpState()
@@ -565,6 +598,22 @@ void TestForm1Layout::rankingListsShareTheExtraRoom()
     const int roomLeft = update.x() - 16;
     const int roomRight = rankings->width() - 9 - (update.x() + update.width());
     QVERIFY(qAbs(roomLeft - roomRight) <= 1);
+}
+
+// The rankings window stands on the screen, beside the main window where
+// the screen has room for both, at the main window's height.
+void TestForm1Layout::rankingsOpenOnTheScreenBesideTheWindow()
+{
+    QWidget *rankings = openRankings();
+    QVERIFY(rankings);
+    const QRect available = rankings->screen()->availableGeometry();
+    const QRect frame = rankings->frameGeometry();
+    const QRect main = m_fixture.window().frameGeometry();
+    QVERIFY(available.contains(frame.topLeft()));
+    QVERIFY(frame.right() <= available.right() || frame.left() == available.left());
+    QCOMPARE(frame.top(), main.top());
+    if (available.width() >= main.width() + frame.width())
+        QVERIFY(!frame.intersects(main));
 }
 
 QTEST_MAIN(TestForm1Layout)

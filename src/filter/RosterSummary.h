@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class Roster;
+
+// The figures of some characters of the roster, those the list shows: how
+// many, and for PSY, STR, END, WAR and LUCK the lowest, mean and highest
+// value. Rank words count at their points; an attribute whose text is no
+// number is left out of the figures and counted apart.
+class RosterSummary
+{
+public:
+    struct Figures
+    {
+        int numbers = 0;
+        // Texts that are neither a number nor a rank word.
+        int texts = 0;
+        double lowest = 0;
+        double mean = 0;
+        double highest = 0;
+    };
+
+    static constexpr int ColumnCount = 5;
+    static const std::array<QString, ColumnCount> Captions;
+
+    // The characters in the chosen used slots.
+    static RosterSummary of(const Roster &roster, const std::vector<int> &chosen);
+
+    int count() const { return m_count; }
+    // PSY, STR, END, WAR, LUCK in this order.
+    const std::array<Figures, ColumnCount> &columns() const { return m_columns; }
+
+    // Two lines, "5 characters · PSY -25/8.2/30 · STR 1/4.5/9 (1 text)" and
+    // "END … · WAR … · LUCK …": each column's lowest/mean/highest, the mean
+    // to one decimal, and how many texts were no number.
+    QString text() const;
+
+private:
+    int m_count = 0;
+    std::array<Figures, ColumnCount> m_columns{};
+};
