@@ -29,7 +29,7 @@ void appendRow(QString &out, const QStringList &fields)
     QStringList cells;
     cells.reserve(fields.size());
     for (const QString &field : fields)
-        cells << quoted(field);
+        cells << quoted(RosterCsv::spreadsheetText(field));
     out += cells.join(u'\t');
     out += QStringLiteral("\r\n");
 }

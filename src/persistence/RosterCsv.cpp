@@ -76,22 +76,41 @@ bool isPlainNumber(QStringView field)
     return field.size() > 1 && isDigits(field.first(point)) && isDigits(field.sliced(point + 1));
 }
 
-// A spreadsheet takes a cell that starts with one of these for a formula, so
-// a roster from elsewhere could make it run one. An apostrophe in front keeps
-// the cell text; a plain number ("-10") stays a number.
-QString asText(const QString &field)
+constexpr QStringView FormulaStarts = u"=+-@\t\r";
+
+// Apostrophes before a formula start, as guarded cells begin.
+bool startsAsGuarded(QStringView field)
 {
-    static constexpr QStringView FormulaStarts = u"=+-@\t\r";
-    if (field.isEmpty() || !FormulaStarts.contains(field.front()) || isPlainNumber(field))
-        return field;
-    return u'\'' + field;
+    if (field.isEmpty() || field.front() != u'\'')
+        return false;
+    const auto text = std::find_if(field.begin(), field.end(), [](QChar c) { return c != u'\''; });
+    return text != field.end() && FormulaStarts.contains(*text);
 }
+
+} // namespace
+
+QString spreadsheetText(const QString &field)
+{
+    if (field.isEmpty())
+        return field;
+    const bool formulaLike = FormulaStarts.contains(field.front()) && !isPlainNumber(field);
+    // A text that itself looks guarded is guarded once more, so that taking
+    // one apostrophe off always gives the text back.
+    return formulaLike || startsAsGuarded(field) ? u'\'' + field : field;
+}
+
+QString unguardedText(const QString &cell)
+{
+    return startsAsGuarded(cell) ? cell.mid(1) : cell;
+}
+
+namespace {
 
 // A field with a comma, a double quote or a line break goes in double quotes,
 // its own double quotes doubled; any other field stands as it is.
 void appendField(QString &out, const QString &cell)
 {
-    const QString field = asText(cell);
+    const QString field = spreadsheetText(cell);
     const bool needsQuotes = std::any_of(field.begin(), field.end(), [](QChar c) {
         return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
     });

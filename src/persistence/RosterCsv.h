@@ -28,6 +28,14 @@ QStringList headerRow(int subplotColumns);
 QStringList characterRow(const CharacterRecord &character, int subplotColumns);
 int subplotCount(const CharacterRecord &character);
 
+// A spreadsheet takes a cell that starts with "=", "+", "-", "@", a tab or a
+// CR for a formula, so a roster from elsewhere could make it run one. Such a
+// text gets an apostrophe in front (a plain number such as "-10" stays a
+// number), as does a text that already starts with an apostrophe and one of
+// those; unguardedText takes that one apostrophe off again.
+QString spreadsheetText(const QString &field);
+QString unguardedText(const QString &cell);
+
 // The whole file.
 QByteArray formatRoster(const Roster &roster);
 

@@ -2,6 +2,7 @@
 
 #include "persistence/RosterCsvReader.h"
 
+#include "persistence/RosterCsv.h"
 #include "persistence/SaveSetFiles.h"
 
 #include <QFileInfo>
@@ -171,12 +172,7 @@ QString importErrorMessage(const QString &path, const FileError &error)
 
 QString cellText(const QString &cell)
 {
-    if (cell.size() < 2 || cell.front() != u'\'')
-        return cell;
-    const QChar next = cell.at(1);
-    const bool formulaLike =
-        next == u'=' || next == u'+' || next == u'-' || next == u'@' || next == u'\t' || next == u'\r';
-    return formulaLike ? cell.mid(1) : cell;
+    return RosterCsv::unguardedText(cell);
 }
 
 } // namespace RosterCsvReader

@@ -35,6 +35,7 @@ private slots:
     void textShowsEveryColumn_data();
     void textShowsEveryColumn();
     void tableHoldsTheExportColumns();
+    void tableGuardsFormulaCells();
 };
 
 void TestRosterSummary::figuresOfTheGivenSlots()
@@ -114,6 +115,17 @@ void TestRosterSummary::tableHoldsTheExportColumns()
     QCOMPARE(lines[1], QStringLiteral("\"Tab\there\"\t5\t6\t7\t8\t2\t0\t0\t0\t0\t0\t0\t0\t0\t0\t\t\"Said \"\"no\"\""));
     QCOMPARE(lines[2], QStringLiteral("then left\"\tPlot\tText"));
     QCOMPARE(lines[3], QString());
+}
+
+// A pasted cell that a spreadsheet would run as a formula stays text, as in
+// the CSV export; a negative number stays a number.
+void TestRosterSummary::tableGuardsFormulaCells()
+{
+    Roster roster = rosterOf({{"-10", "6", "7", "8"}}, {1});
+    roster.at(0).Name = QStringLiteral("=SUM(A1)");
+    const QStringList row = RosterTable::tabSeparated(roster, {0}).split(QStringLiteral("\r\n")).at(1).split(u'\t');
+    QCOMPARE(row.at(0), QStringLiteral("'=SUM(A1)"));
+    QCOMPARE(row.at(1), QStringLiteral("-10"));
 }
 
 QTEST_GUILESS_MAIN(TestRosterSummary)

@@ -220,6 +220,8 @@ void TestRosterCsv::formulaCellsStayText_data()
     QTest::newRow("signed decimal") << "+12.5" << "+12.5";
     QTest::newRow("lone minus") << "-" << "'-";
     QTest::newRow("formula later in the cell") << "a=1" << "a=1";
+    QTest::newRow("typed as if guarded") << "'=1" << "''=1";
+    QTest::newRow("apostrophe before a word") << "'tis" << "'tis";
 }
 
 void TestRosterCsv::formulaCellsStayText()
@@ -239,6 +241,7 @@ void TestRosterCsv::formulaCellsStayText()
         QCOMPARE(row.at(column), cell);
     QCOMPARE(row.at(2), QStringLiteral("12"));
     QCOMPARE(row.at(3), QStringLiteral("-3"));
+    QCOMPARE(RosterCsv::unguardedText(cell), typed);
 }
 
 void TestRosterCsv::exportReplacesAnEarlierFile()

@@ -192,7 +192,7 @@ void TestRosterCsvReader::apostropheBeforeFormulaComesOff_data()
     QTest::newRow("@") << "'@me" << "@me";
     QTest::newRow("tab") << "'\tx" << "\tx";
     QTest::newRow("CR") << "'\r\nx" << "\r\nx";
-    QTest::newRow("two apostrophes stay") << "''=x" << "''=x";
+    QTest::newRow("two apostrophes lose one") << "''=x" << "'=x";
     QTest::newRow("apostrophe before a letter stays") << "'tis" << "'tis";
     QTest::newRow("apostrophe alone stays") << "'" << "'";
     QTest::newRow("plain number") << "-10" << "-10";
