@@ -12,6 +12,7 @@
 #include "ui/FileCommands.h"
 #include "ui/FileDialog.h"
 #include "ui/FileDrops.h"
+#include "ui/HistoryCommands.h"
 #include "ui/Form2.h"
 #include "ui/Form3.h"
 #include "ui/Form4.h"
@@ -153,7 +154,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                                   if (const auto *state = std::any_cast<ViewState>(&view))
                                       restoreView(*state);
                               });
-    new StatusLine(*m_document, *m_files, *m_autoSaver, this);
+    auto *status = new StatusLine(*m_document, *m_files, *m_autoSaver, this);
+    m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status,
+                                    [this] { restoreView(viewState()); }, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_rankList = new ListView(ui->lstRank, rosterColumns());
     fitColumnsToMarkedCaptions(ui->lstRank);
@@ -205,6 +208,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuAbout, &QAction::triggered, this, &Form1::onAboutClicked);
     connect(ui->mnuCompare, &QAction::triggered, this, &Form1::onCompareClicked);
     connect(ui->btnCompare, &QPushButton::clicked, this, &Form1::onCompareClicked);
+    connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
     new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
     auto *drops = new FileDrops(*this, ui->tabDetails);
@@ -871,7 +875,8 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     for (QWidget *window :
-         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare}) {
+         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare,
+                                          m_history->historyWindow()}) {
         if (window)
             window->close();
     }

@@ -22,6 +22,7 @@ class FileDialog;
 class Form2;
 class Form3;
 class Form4;
+class HistoryCommands;
 class QLineEdit;
 class QTimer;
 class Roster;
@@ -201,6 +202,7 @@ private:
     QTimer *m_timer1;
     RosterDocument *m_document;
     FileCommands *m_files;
+    HistoryCommands *m_history;
     AutoSaver *m_autoSaver;
     // The windows that exist at most once each and close with this one.
     QPointer<Form4> m_rankings;

@@ -1,0 +1,369 @@
+#include "history/SaveHistory.h"
+
+#include "history/RecordBytes.h"
+
+#include <QCryptographicHash>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+namespace {
+
+const QString Driver = QStringLiteral("QSQLITE");
+// Another running copy may be writing the same history; wait for it a while.
+const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+
+const QStringList Schema{
+    QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, file TEXT NOT NULL)"),
+    // The values the window charts and compares stand beside the record's
+    // bytes, so that reading a long history never decodes a biography.
+    QStringLiteral("CREATE TABLE records(id INTEGER PRIMARY KEY, hash BLOB NOT NULL UNIQUE, name TEXT NOT NULL,"
+                   " psyche TEXT, strength TEXT, endurance TEXT, warfare TEXT,"
+                   " luck INTEGER, moon_stones INTEGER, points_in_reserve INTEGER,"
+                   " pattern INTEGER, logrus INTEGER, trump INTEGER, shape_shift INTEGER,"
+                   " power_words INTEGER, sorcery INTEGER, conjuration INTEGER, data BLOB NOT NULL)"),
+    QStringLiteral("CREATE TABLE save_characters(save_id INTEGER NOT NULL, position INTEGER NOT NULL,"
+                   " record_id INTEGER NOT NULL, PRIMARY KEY(save_id, position)) WITHOUT ROWID"),
+    QStringLiteral("CREATE INDEX save_characters_record ON save_characters(record_id)"),
+    QStringLiteral("PRAGMA user_version = %1").arg(SaveHistory::SchemaVersion),
+};
+const QStringList Tables{QStringLiteral("saves"), QStringLiteral("records"), QStringLiteral("save_characters")};
+
+QByteArray contentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+QVariant attributeValue(const Attribute &attribute)
+{
+    return attribute.hasValue() ? QVariant(attribute.text()) : QVariant(QMetaType::fromType<QString>());
+}
+
+// Each save has its own connection name, so that several histories (two
+// windows, the program and a window) stay apart.
+QString newConnectionName(const void *owner)
+{
+    return QStringLiteral("kestrin-history-%1").arg(reinterpret_cast<quintptr>(owner), 0, 16);
+}
+
+} // namespace
+
+QString SaveHistory::pathFor(const QString &saveSetPath)
+{
+    return saveSetPath + QStringLiteral(".history");
+}
+
+SaveHistory::SaveHistory(QString path) : m_path(std::move(path)), m_connection(newConnectionName(this)) {}
+
+SaveHistory::~SaveHistory()
+{
+    if (QSqlDatabase::contains(m_connection)) {
+        QSqlDatabase::database(m_connection, false).close();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
+qint64 SaveHistory::fileSize() const
+{
+    return QFileInfo(m_path).size();
+}
+
+QString SaveHistory::shownName() const
+{
+    return QFileInfo(m_path).fileName();
+}
+
+QString SaveHistory::failure(const QString &what, const QString &detail) const
+{
+    return QStringLiteral("%1 %2 (%3)").arg(shownName(), what, detail);
+}
+
+std::optional<QString> SaveHistory::open(Opening opening)
+{
+    if (m_ready)
+        return opening == Opening::MayCreate && !m_hasSchema ? createSchema() : std::nullopt;
+    const QFileInfo file(m_path);
+    if (file.exists() && !file.isFile())
+        return QStringLiteral("%1 is not a file").arg(shownName());
+    if (!file.exists() && opening == Opening::ExistingOnly)
+        return QStringLiteral("%1 does not exist").arg(shownName());
+    if (!QSqlDatabase::isDriverAvailable(Driver))
+        return QStringLiteral("Qt's SQLite driver is not installed");
+
+    QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
+                                                            : QSqlDatabase::addDatabase(Driver, m_connection);
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(ConnectOptions);
+    if (!db.open())
+        return failure(QStringLiteral("could not be opened"), db.lastError().text());
+
+    const auto damaged = [&](const QString &detail) {
+        db.close();
+        return failure(QStringLiteral("is damaged and was left as it is"), detail);
+    };
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return damaged(query.lastError().text());
+    const int version = query.value(0).toInt();
+    if (version > SchemaVersion) {
+        db.close();
+        return QStringLiteral("%1 was written by a newer version of Kestrin and was left as it is").arg(shownName());
+    }
+    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
+        return damaged(query.lastError().text());
+    QStringList tables;
+    while (query.next())
+        tables << query.value(0).toString();
+    query.finish();
+
+    if (version == 0 && tables.isEmpty()) {
+        // An empty file, or one just made: it becomes a history only when
+        // there is something to record.
+        m_ready = true;
+        m_hasSchema = false;
+        if (opening == Opening::ExistingOnly)
+            return std::nullopt;
+        if (std::optional<QString> problem = createSchema()) {
+            db.close();
+            m_ready = false;
+            return problem;
+        }
+        return std::nullopt;
+    } else {
+        for (const QString &table : Tables) {
+            if (!tables.contains(table))
+                return damaged(QStringLiteral("it has no table %1").arg(table));
+        }
+    }
+    m_ready = true;
+    m_hasSchema = true;
+    return std::nullopt;
+}
+
+std::optional<QString> SaveHistory::createSchema()
+{
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    db.transaction();
+    QSqlQuery query(db);
+    for (const QString &statement : Schema) {
+        if (!query.exec(statement)) {
+            const QString detail = query.lastError().text();
+            db.rollback();
+            return failure(QStringLiteral("could not be written"), detail);
+        }
+    }
+    if (!db.commit())
+        return failure(QStringLiteral("could not be written"), db.lastError().text());
+    m_hasSchema = true;
+    return std::nullopt;
+}
+
+std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &characters, const QString &fileName,
+                                           const QDateTime &time)
+{
+    if (std::optional<QString> problem = open(Opening::MayCreate))
+        return problem;
+
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    const auto failed = [&](const QSqlError &error) {
+        db.rollback();
+        // A failure may leave the connection unusable; the next save opens
+        // the file afresh.
+        db.close();
+        m_ready = false;
+        return failure(QStringLiteral("could not be written"), error.text());
+    };
+    if (!db.transaction())
+        return failed(db.lastError());
+
+    QSqlQuery addSave(db);
+    addSave.prepare(QStringLiteral("INSERT INTO saves(time, file) VALUES(?, ?)"));
+    addSave.addBindValue(time.toMSecsSinceEpoch());
+    addSave.addBindValue(fileName);
+    if (!addSave.exec())
+        return failed(addSave.lastError());
+    const qint64 saveId = addSave.lastInsertId().toLongLong();
+
+    QSqlQuery findRecord(db);
+    findRecord.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
+    QSqlQuery addRecord(db);
+    addRecord.prepare(QStringLiteral(
+        "INSERT INTO records(hash, name, psyche, strength, endurance, warfare, luck, moon_stones,"
+        " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery, conjuration, data)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    QSqlQuery addCharacter(db);
+    addCharacter.prepare(QStringLiteral("INSERT INTO save_characters(save_id, position, record_id) VALUES(?, ?, ?)"));
+
+    QHash<QString, QList<std::pair<CharacterRecord, QByteArray>>> known;
+    for (qsizetype position = 0; position < characters.size(); ++position) {
+        const CharacterRecord &c = characters.at(position);
+        QByteArray hash;
+        QByteArray bytes;
+        for (const auto &[record, recordHash] : m_known.value(c.Name)) {
+            if (record == c) {
+                hash = recordHash;
+                break;
+            }
+        }
+        if (hash.isEmpty()) {
+            bytes = RecordBytes::encode(c);
+            hash = contentHash(bytes);
+        }
+        known[c.Name].append({c, hash});
+
+        findRecord.addBindValue(hash);
+        if (!findRecord.exec())
+            return failed(findRecord.lastError());
+        qint64 recordId = 0;
+        if (findRecord.next()) {
+            recordId = findRecord.value(0).toLongLong();
+        } else {
+            if (bytes.isEmpty())
+                bytes = RecordBytes::encode(c);
+            addRecord.addBindValue(hash);
+            addRecord.addBindValue(c.Name);
+            for (const Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
+                addRecord.addBindValue(attributeValue(*attribute));
+            for (qint16 number : {c.Luck, c.MoonStones, c.PointsInReserve, c.Pattern, c.Logrus, c.Trump,
+                                  c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
+                addRecord.addBindValue(int(number));
+            addRecord.addBindValue(bytes);
+            if (!addRecord.exec())
+                return failed(addRecord.lastError());
+            recordId = addRecord.lastInsertId().toLongLong();
+        }
+        findRecord.finish();
+
+        addCharacter.addBindValue(saveId);
+        addCharacter.addBindValue(position);
+        addCharacter.addBindValue(recordId);
+        if (!addCharacter.exec())
+            return failed(addCharacter.lastError());
+    }
+    if (!db.commit())
+        return failed(db.lastError());
+    m_known = std::move(known);
+    return std::nullopt;
+}
+
+std::variant<HistoryContents, QString> SaveHistory::read()
+{
+    HistoryContents contents;
+    if (!QFileInfo::exists(m_path))
+        return contents;
+    if (std::optional<QString> problem = open(Opening::ExistingOnly))
+        return *problem;
+    if (!m_hasSchema)
+        return contents;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+
+    if (!query.exec(QStringLiteral("SELECT id, time, file FROM saves ORDER BY id")))
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    QHash<qint64, qsizetype> indexOfSave;
+    while (query.next()) {
+        HistorySave save;
+        save.id = query.value(0).toLongLong();
+        save.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+        save.fileName = query.value(2).toString();
+        indexOfSave.insert(save.id, contents.saves.size());
+        contents.saves.append(save);
+    }
+
+    if (!query.exec(QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck, moon_stones,"
+                                   " points_in_reserve, pattern, logrus, trump, shape_shift, power_words,"
+                                   " sorcery, conjuration FROM records")))
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    QHash<qint64, QString> names;
+    while (query.next()) {
+        const qint64 id = query.value(0).toLongLong();
+        names.insert(id, query.value(1).toString());
+        QStringList values;
+        for (int column = 2; column < 16; ++column)
+            values << query.value(column).toString();
+        contents.values.insert(id, values);
+    }
+
+    if (!query.exec(QStringLiteral("SELECT save_id, record_id FROM save_characters ORDER BY save_id, position")))
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    while (query.next()) {
+        const qsizetype index = indexOfSave.value(query.value(0).toLongLong(), -1);
+        const qint64 recordId = query.value(1).toLongLong();
+        if (index < 0 || !names.contains(recordId))
+            return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
+        contents.saves[index].characters.append({names.value(recordId), recordId});
+    }
+    return contents;
+}
+
+std::variant<CharacterRecord, QString> SaveHistory::character(qint64 recordId)
+{
+    if (std::optional<QString> problem = open(Opening::ExistingOnly))
+        return *problem;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.prepare(QStringLiteral("SELECT data FROM records WHERE id = ?"));
+    query.addBindValue(recordId);
+    if (!query.exec())
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    if (!query.next())
+        return failure(QStringLiteral("is damaged"), QStringLiteral("a character is missing"));
+    if (std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray()))
+        return *c;
+    return failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
+}
+
+std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
+{
+    if (std::optional<QString> problem = open(Opening::ExistingOnly))
+        return *problem;
+    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral("SELECT records.data FROM save_characters JOIN records"
+                                 " ON records.id = save_characters.record_id"
+                                 " WHERE save_characters.save_id = ? ORDER BY save_characters.position"));
+    query.addBindValue(saveId);
+    if (!query.exec())
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    QList<CharacterRecord> characters;
+    while (query.next()) {
+        std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray());
+        if (!c)
+            return failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
+        characters.append(std::move(*c));
+    }
+    return characters;
+}
+
+std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
+{
+    if (std::optional<QString> problem = open(Opening::ExistingOnly))
+        return problem;
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
+    const auto failed = [&]() {
+        const QString detail = query.lastError().text();
+        db.rollback();
+        return failure(QStringLiteral("could not be written"), detail);
+    };
+    if (!db.transaction())
+        return failure(QStringLiteral("could not be written"), db.lastError().text());
+    for (const QString &statement :
+         {QStringLiteral("DELETE FROM save_characters WHERE save_id < ?"), QStringLiteral("DELETE FROM saves WHERE id < ?")}) {
+        query.prepare(statement);
+        query.addBindValue(saveId);
+        if (!query.exec())
+            return failed();
+    }
+    if (!query.exec(QStringLiteral(
+            "DELETE FROM records WHERE NOT EXISTS (SELECT 1 FROM save_characters WHERE record_id = records.id)")))
+        return failed();
+    if (!db.commit())
+        return failure(QStringLiteral("could not be written"), db.lastError().text());
+    // The records still known may have been among those removed.
+    m_known.clear();
+    if (!query.exec(QStringLiteral("VACUUM")))
+        return failure(QStringLiteral("could not give the space back"), query.lastError().text());
+    return std::nullopt;
+}
