@@ -100,7 +100,8 @@ void TestPackaging::installedTreeIsComplete()
                                      // The modules, where the program looks for them
                                      QStringLiteral("lib/kestrin/libkestrin_compare.so"),
                                      QStringLiteral("lib/kestrin/libkestrin_print.so"),
-                                     QStringLiteral("lib/kestrin/libkestrin_media.so")})
+                                     QStringLiteral("lib/kestrin/libkestrin_media.so"),
+                                     QStringLiteral("lib/kestrin/libkestrin_historywindow.so")})
         QVERIFY2(QFileInfo(root.filePath(installed)).isFile(), qPrintable(installed));
     // The metainfo with the desktop entry it launches, as a software centre
     // finds them.
