@@ -37,7 +37,15 @@ HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, History
     setAttribute(Qt::WA_DeleteOnClose);
     ui->cboHistoryValue->addItems(HistoryTimeline::fieldNames());
     ui->chartHistory->setRenderHint(QPainter::Antialiasing);
-    ui->chartHistory->chart()->legend()->setAlignment(Qt::AlignBottom);
+    QChart *chart = ui->chartHistory->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The axes stay; each value shown changes their ranges and series.
+    m_time = new QDateTimeAxis(chart);
+    m_time->setFormat(QStringLiteral("yyyy-MM-dd"));
+    m_time->setTickCount(4);
+    m_values = new QValueAxis(chart);
+    chart->addAxis(m_time, Qt::AlignBottom);
+    chart->addAxis(m_values, Qt::AlignLeft);
 
     connect(&document, &RosterDocument::filePathChanged, this, &HistoryWindow::followSaveSet);
     connect(&commands, &HistoryCommands::recorded, this, [this](const QString &historyPath) {
@@ -115,6 +123,7 @@ void HistoryWindow::reload()
             if (!changes.isEmpty())
                 text += QStringLiteral(": ") + changes;
             auto *item = new QListWidgetItem(DisplayText::shortened(text), ui->lstSaves);
+            item->setToolTip(item->text());
             item->setData(SaveRole, qlonglong(index));
         }
     }
@@ -159,45 +168,42 @@ void HistoryWindow::showChart()
 {
     QChart *chart = ui->chartHistory->chart();
     chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes())
-        chart->removeAxis(axis);
     if (!m_timeline)
         return;
     const int field = ui->cboHistoryValue->currentIndex();
     chart->setTitle(ui->cboHistoryValue->currentText());
 
-    auto *time = new QDateTimeAxis(chart);
-    time->setFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
-    auto *values = new QValueAxis(chart);
-    chart->addAxis(time, Qt::AlignBottom);
-    chart->addAxis(values, Qt::AlignLeft);
-    std::optional<std::pair<QPointF, QPointF>> bounds;
     QStringList names(m_charted.cbegin(), m_charted.cend());
     names.sort(Qt::CaseInsensitive);
+    QList<QList<QPointF>> lines;
+    std::optional<std::pair<QPointF, QPointF>> bounds;
     for (const QString &name : names) {
-        const QList<QPointF> points = m_timeline->points(name, field);
-        auto *series = new QLineSeries(chart);
-        series->setName(DisplayText::shortened(name));
-        series->setPointsVisible(true);
-        series->replace(points);
-        chart->addSeries(series);
-        series->attachAxis(time);
-        series->attachAxis(values);
-        for (const QPointF &point : points) {
+        lines.append(m_timeline->points(name, field));
+        for (const QPointF &point : lines.last()) {
             if (!bounds)
                 bounds.emplace(point, point);
             bounds->first = QPointF(qMin(bounds->first.x(), point.x()), qMin(bounds->first.y(), point.y()));
             bounds->second = QPointF(qMax(bounds->second.x(), point.x()), qMax(bounds->second.y(), point.y()));
         }
     }
+
     if (bounds) {
         // A lone point or a flat line still gets room around it.
         const double spread = qMax(1.0, (bounds->second.y() - bounds->first.y()) / 10);
-        values->setRange(bounds->first.y() - spread, bounds->second.y() + spread);
+        m_values->setRange(bounds->first.y() - spread, bounds->second.y() + spread);
+        m_values->applyNiceNumbers();
         const qint64 from = qint64(bounds->first.x());
         const qint64 to = qMax(qint64(bounds->second.x()), from + 60000);
-        time->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
-        values->applyNiceNumbers();
+        m_time->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    }
+    for (qsizetype line = 0; line < names.size(); ++line) {
+        auto *series = new QLineSeries(chart);
+        series->setName(DisplayText::shortened(names.at(line)));
+        series->setPointsVisible(true);
+        series->replace(lines.at(line));
+        chart->addSeries(series);
+        series->attachAxis(m_time);
+        series->attachAxis(m_values);
     }
 }
 

@@ -10,6 +10,8 @@
 #include <optional>
 
 class Dialogs;
+class QDateTimeAxis;
+class QValueAxis;
 class HistoryCommands;
 class RosterDocument;
 class SaveHistory;
@@ -56,4 +58,6 @@ private:
     std::optional<HistoryTimeline> m_timeline;
     // Checked by name, so that a character stays charted from save to save.
     QSet<QString> m_charted;
+    QDateTimeAxis *m_time;
+    QValueAxis *m_values;
 };
