@@ -4,6 +4,8 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QSet>
+#include <QtEndian>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -16,7 +18,10 @@ const QString Driver = QStringLiteral("QSQLITE");
 const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
 
 const QStringList Schema{
-    QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, file TEXT NOT NULL)"),
+    // A save lists its characters' record ids in roster order, packed in one
+    // value: a save then costs one row, not one per character.
+    QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, file TEXT NOT NULL,"
+                   " characters BLOB NOT NULL)"),
     // The values the window charts and compares stand beside the record's
     // bytes, so that reading a long history never decodes a biography.
     QStringLiteral("CREATE TABLE records(id INTEGER PRIMARY KEY, hash BLOB NOT NULL UNIQUE, name TEXT NOT NULL,"
@@ -24,12 +29,27 @@ const QStringList Schema{
                    " luck INTEGER, moon_stones INTEGER, points_in_reserve INTEGER,"
                    " pattern INTEGER, logrus INTEGER, trump INTEGER, shape_shift INTEGER,"
                    " power_words INTEGER, sorcery INTEGER, conjuration INTEGER, data BLOB NOT NULL)"),
-    QStringLiteral("CREATE TABLE save_characters(save_id INTEGER NOT NULL, position INTEGER NOT NULL,"
-                   " record_id INTEGER NOT NULL, PRIMARY KEY(save_id, position)) WITHOUT ROWID"),
-    QStringLiteral("CREATE INDEX save_characters_record ON save_characters(record_id)"),
     QStringLiteral("PRAGMA user_version = %1").arg(SaveHistory::SchemaVersion),
 };
-const QStringList Tables{QStringLiteral("saves"), QStringLiteral("records"), QStringLiteral("save_characters")};
+const QStringList Tables{QStringLiteral("saves"), QStringLiteral("records")};
+
+QByteArray packIds(const QList<qint64> &ids)
+{
+    QByteArray bytes(ids.size() * qsizetype(sizeof(qint64)), Qt::Uninitialized);
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        qToLittleEndian(ids.at(i), bytes.data() + i * sizeof(qint64));
+    return bytes;
+}
+
+std::optional<QList<qint64>> unpackIds(const QByteArray &bytes)
+{
+    if (bytes.size() % sizeof(qint64) != 0)
+        return std::nullopt;
+    QList<qint64> ids(bytes.size() / qsizetype(sizeof(qint64)));
+    for (qsizetype i = 0; i < ids.size(); ++i)
+        ids[i] = qFromLittleEndian<qint64>(bytes.constData() + i * sizeof(qint64));
+    return ids;
+}
 
 QByteArray contentHash(const QByteArray &bytes)
 {
@@ -167,24 +187,26 @@ std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &charact
         return problem;
 
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery query(db);
     const auto failed = [&](const QSqlError &error) {
         db.rollback();
         // A failure may leave the connection unusable; the next save opens
         // the file afresh.
         db.close();
         m_ready = false;
+        m_known.clear();
         return failure(QStringLiteral("could not be written"), error.text());
     };
     if (!db.transaction())
         return failed(db.lastError());
-
-    QSqlQuery addSave(db);
-    addSave.prepare(QStringLiteral("INSERT INTO saves(time, file) VALUES(?, ?)"));
-    addSave.addBindValue(time.toMSecsSinceEpoch());
-    addSave.addBindValue(fileName);
-    if (!addSave.exec())
-        return failed(addSave.lastError());
-    const qint64 saveId = addSave.lastInsertId().toLongLong();
+    // Another running copy that changed the file may have removed records
+    // this one knows.
+    if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
+        return failed(query.lastError());
+    const qint64 dataVersion = query.value(0).toLongLong();
+    if (dataVersion != m_dataVersion)
+        m_known.clear();
+    m_dataVersion = dataVersion;
 
     QSqlQuery findRecord(db);
     findRecord.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
@@ -193,55 +215,51 @@ std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &charact
         "INSERT INTO records(hash, name, psyche, strength, endurance, warfare, luck, moon_stones,"
         " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery, conjuration, data)"
         " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-    QSqlQuery addCharacter(db);
-    addCharacter.prepare(QStringLiteral("INSERT INTO save_characters(save_id, position, record_id) VALUES(?, ?, ?)"));
 
-    QHash<QString, QList<std::pair<CharacterRecord, QByteArray>>> known;
-    for (qsizetype position = 0; position < characters.size(); ++position) {
-        const CharacterRecord &c = characters.at(position);
-        QByteArray hash;
-        QByteArray bytes;
-        for (const auto &[record, recordHash] : m_known.value(c.Name)) {
-            if (record == c) {
-                hash = recordHash;
+    QHash<QString, QList<KnownRecord>> known;
+    QList<qint64> ids;
+    ids.reserve(characters.size());
+    for (const CharacterRecord &c : characters) {
+        qint64 recordId = 0;
+        for (const KnownRecord &k : m_known.value(c.Name)) {
+            if (k.record == c) {
+                recordId = k.id;
                 break;
             }
         }
-        if (hash.isEmpty()) {
-            bytes = RecordBytes::encode(c);
-            hash = contentHash(bytes);
+        if (recordId == 0) {
+            const QByteArray bytes = RecordBytes::encode(c);
+            const QByteArray hash = contentHash(bytes);
+            findRecord.addBindValue(hash);
+            if (!findRecord.exec())
+                return failed(findRecord.lastError());
+            if (findRecord.next()) {
+                recordId = findRecord.value(0).toLongLong();
+            } else {
+                addRecord.addBindValue(hash);
+                addRecord.addBindValue(c.Name);
+                for (const Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
+                    addRecord.addBindValue(attributeValue(*attribute));
+                for (qint16 number : {c.Luck, c.MoonStones, c.PointsInReserve, c.Pattern, c.Logrus, c.Trump,
+                                      c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
+                    addRecord.addBindValue(int(number));
+                addRecord.addBindValue(bytes);
+                if (!addRecord.exec())
+                    return failed(addRecord.lastError());
+                recordId = addRecord.lastInsertId().toLongLong();
+            }
+            findRecord.finish();
         }
-        known[c.Name].append({c, hash});
-
-        findRecord.addBindValue(hash);
-        if (!findRecord.exec())
-            return failed(findRecord.lastError());
-        qint64 recordId = 0;
-        if (findRecord.next()) {
-            recordId = findRecord.value(0).toLongLong();
-        } else {
-            if (bytes.isEmpty())
-                bytes = RecordBytes::encode(c);
-            addRecord.addBindValue(hash);
-            addRecord.addBindValue(c.Name);
-            for (const Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
-                addRecord.addBindValue(attributeValue(*attribute));
-            for (qint16 number : {c.Luck, c.MoonStones, c.PointsInReserve, c.Pattern, c.Logrus, c.Trump,
-                                  c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
-                addRecord.addBindValue(int(number));
-            addRecord.addBindValue(bytes);
-            if (!addRecord.exec())
-                return failed(addRecord.lastError());
-            recordId = addRecord.lastInsertId().toLongLong();
-        }
-        findRecord.finish();
-
-        addCharacter.addBindValue(saveId);
-        addCharacter.addBindValue(position);
-        addCharacter.addBindValue(recordId);
-        if (!addCharacter.exec())
-            return failed(addCharacter.lastError());
+        known[c.Name].append({c, recordId});
+        ids.append(recordId);
     }
+
+    query.prepare(QStringLiteral("INSERT INTO saves(time, file, characters) VALUES(?, ?, ?)"));
+    query.addBindValue(time.toMSecsSinceEpoch());
+    query.addBindValue(fileName);
+    query.addBindValue(packIds(ids));
+    if (!query.exec())
+        return failed(query.lastError());
     if (!db.commit())
         return failed(db.lastError());
     m_known = std::move(known);
@@ -260,18 +278,6 @@ std::variant<HistoryContents, QString> SaveHistory::read()
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
     query.setForwardOnly(true);
 
-    if (!query.exec(QStringLiteral("SELECT id, time, file FROM saves ORDER BY id")))
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
-    QHash<qint64, qsizetype> indexOfSave;
-    while (query.next()) {
-        HistorySave save;
-        save.id = query.value(0).toLongLong();
-        save.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
-        save.fileName = query.value(2).toString();
-        indexOfSave.insert(save.id, contents.saves.size());
-        contents.saves.append(save);
-    }
-
     if (!query.exec(QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck, moon_stones,"
                                    " points_in_reserve, pattern, logrus, trump, shape_shift, power_words,"
                                    " sorcery, conjuration FROM records")))
@@ -286,14 +292,23 @@ std::variant<HistoryContents, QString> SaveHistory::read()
         contents.values.insert(id, values);
     }
 
-    if (!query.exec(QStringLiteral("SELECT save_id, record_id FROM save_characters ORDER BY save_id, position")))
+    if (!query.exec(QStringLiteral("SELECT id, time, file, characters FROM saves ORDER BY id")))
         return failure(QStringLiteral("could not be read"), query.lastError().text());
     while (query.next()) {
-        const qsizetype index = indexOfSave.value(query.value(0).toLongLong(), -1);
-        const qint64 recordId = query.value(1).toLongLong();
-        if (index < 0 || !names.contains(recordId))
-            return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
-        contents.saves[index].characters.append({names.value(recordId), recordId});
+        HistorySave save;
+        save.id = query.value(0).toLongLong();
+        save.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
+        save.fileName = query.value(2).toString();
+        const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
+        if (!ids)
+            return failure(QStringLiteral("is damaged"), QStringLiteral("a save's list of characters cannot be read"));
+        for (qint64 id : *ids) {
+            const auto name = names.constFind(id);
+            if (name == names.cend())
+                return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
+            save.characters.append({*name, id});
+        }
+        contents.saves.append(save);
     }
     return contents;
 }
@@ -319,19 +334,21 @@ std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
     if (std::optional<QString> problem = open(Opening::ExistingOnly))
         return *problem;
     QSqlQuery query(QSqlDatabase::database(m_connection, false));
-    query.setForwardOnly(true);
-    query.prepare(QStringLiteral("SELECT records.data FROM save_characters JOIN records"
-                                 " ON records.id = save_characters.record_id"
-                                 " WHERE save_characters.save_id = ? ORDER BY save_characters.position"));
+    query.prepare(QStringLiteral("SELECT characters FROM saves WHERE id = ?"));
     query.addBindValue(saveId);
     if (!query.exec())
         return failure(QStringLiteral("could not be read"), query.lastError().text());
+    if (!query.next())
+        return failure(QStringLiteral("is damaged"), QStringLiteral("the save is missing"));
+    const std::optional<QList<qint64>> ids = unpackIds(query.value(0).toByteArray());
+    if (!ids)
+        return failure(QStringLiteral("is damaged"), QStringLiteral("a save's list of characters cannot be read"));
     QList<CharacterRecord> characters;
-    while (query.next()) {
-        std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray());
-        if (!c)
-            return failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
-        characters.append(std::move(*c));
+    for (qint64 id : *ids) {
+        std::variant<CharacterRecord, QString> c = character(id);
+        if (auto *problem = std::get_if<QString>(&c))
+            return *problem;
+        characters.append(std::get<CharacterRecord>(std::move(c)));
     }
     return characters;
 }
@@ -342,23 +359,37 @@ std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
         return problem;
     QSqlDatabase db = QSqlDatabase::database(m_connection, false);
     QSqlQuery query(db);
-    const auto failed = [&]() {
-        const QString detail = query.lastError().text();
+    query.setForwardOnly(true);
+    const auto failed = [&](const QString &detail) {
         db.rollback();
         return failure(QStringLiteral("could not be written"), detail);
     };
     if (!db.transaction())
         return failure(QStringLiteral("could not be written"), db.lastError().text());
-    for (const QString &statement :
-         {QStringLiteral("DELETE FROM save_characters WHERE save_id < ?"), QStringLiteral("DELETE FROM saves WHERE id < ?")}) {
-        query.prepare(statement);
-        query.addBindValue(saveId);
-        if (!query.exec())
-            return failed();
+    query.prepare(QStringLiteral("DELETE FROM saves WHERE id < ?"));
+    query.addBindValue(saveId);
+    if (!query.exec() || !query.exec(QStringLiteral("SELECT characters FROM saves")))
+        return failed(query.lastError().text());
+    QSet<qint64> listed;
+    while (query.next()) {
+        const std::optional<QList<qint64>> ids = unpackIds(query.value(0).toByteArray());
+        if (!ids)
+            return failed(QStringLiteral("a save's list of characters cannot be read"));
+        listed.unite(QSet<qint64>(ids->cbegin(), ids->cend()));
     }
-    if (!query.exec(QStringLiteral(
-            "DELETE FROM records WHERE NOT EXISTS (SELECT 1 FROM save_characters WHERE record_id = records.id)")))
-        return failed();
+    if (!query.exec(QStringLiteral("SELECT id FROM records")))
+        return failed(query.lastError().text());
+    QList<qint64> unlisted;
+    while (query.next()) {
+        if (!listed.contains(query.value(0).toLongLong()))
+            unlisted.append(query.value(0).toLongLong());
+    }
+    query.prepare(QStringLiteral("DELETE FROM records WHERE id = ?"));
+    for (qint64 id : unlisted) {
+        query.addBindValue(id);
+        if (!query.exec())
+            return failed(query.lastError().text());
+    }
     if (!db.commit())
         return failure(QStringLiteral("could not be written"), db.lastError().text());
     // The records still known may have been among those removed.

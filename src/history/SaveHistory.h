@@ -9,7 +9,6 @@
 #include <QStringList>
 
 #include <optional>
-#include <utility>
 #include <variant>
 
 // A character as a save lists it: its name and the record it had.
@@ -89,7 +88,14 @@ private:
     bool m_ready = false;
     // An empty file opened for reading gets its tables at the first record.
     bool m_hasSchema = false;
-    // The hashes of the records this object last recorded, by name: a save
-    // that leaves a character unchanged need not encode and hash it again.
-    QHash<QString, QList<std::pair<CharacterRecord, QByteArray>>> m_known;
+    // The records this object last recorded, by name, with their ids: a save
+    // that leaves a character unchanged need not encode, hash or look it up.
+    struct KnownRecord
+    {
+        CharacterRecord record;
+        qint64 id = 0;
+    };
+    QHash<QString, QList<KnownRecord>> m_known;
+    // SQLite's count of changes by other connections when m_known was made.
+    qint64 m_dataVersion = -1;
 };
