@@ -9,6 +9,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QScopeGuard>
 #include <QVariant>
 
 namespace {
@@ -87,7 +88,8 @@ SaveHistory::~SaveHistory()
 
 qint64 SaveHistory::fileSize() const
 {
-    return QFileInfo(m_path).size();
+    // Saves not yet folded in from the log take room in it.
+    return QFileInfo(m_path).size() + QFileInfo(m_path + QStringLiteral("-wal")).size();
 }
 
 QString SaveHistory::shownName() const
@@ -151,12 +153,13 @@ std::optional<QString> SaveHistory::open(Opening opening)
             return problem;
         }
         return std::nullopt;
-    } else {
-        for (const QString &table : Tables) {
-            if (!tables.contains(table))
-                return damaged(QStringLiteral("it has no table %1").arg(table));
-        }
     }
+    for (const QString &table : Tables) {
+        if (!tables.contains(table))
+            return damaged(QStringLiteral("it has no table %1").arg(table));
+    }
+    // See createSchema(); a history of this program's own, so it may be set.
+    query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     m_ready = true;
     m_hasSchema = true;
     return std::nullopt;
@@ -176,6 +179,14 @@ std::optional<QString> SaveHistory::createSchema()
     }
     if (!db.commit())
         return failure(QStringLiteral("could not be written"), db.lastError().text());
+    // Write-ahead logging, synced at checkpoints rather than at each save:
+    // a commit that waited for the disk three times cost the save more than
+    // a fifth of its own time. A crash or a kill still leaves the history
+    // whole; a power failure may lose its last saves, never the save sets.
+    // While the file is open, SQLite keeps the log beside it
+    // (NAME.txt.history-wal and -shm) and folds it in on closing.
+    query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     m_hasSchema = true;
     return std::nullopt;
 }
@@ -275,7 +286,13 @@ std::variant<HistoryContents, QString> SaveHistory::read()
         return *problem;
     if (!m_hasSchema)
         return contents;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    // One read transaction, so that a save another copy records meanwhile
+    // is seen whole or not at all.
+    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    if (!db.transaction())
+        return failure(QStringLiteral("could not be read"), db.lastError().text());
+    const auto finish = qScopeGuard([&] { db.rollback(); });
+    QSqlQuery query(db);
     query.setForwardOnly(true);
 
     if (!query.exec(QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck, moon_stones,"
@@ -394,7 +411,7 @@ std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
         return failure(QStringLiteral("could not be written"), db.lastError().text());
     // The records still known may have been among those removed.
     m_known.clear();
-    if (!query.exec(QStringLiteral("VACUUM")))
+    if (!query.exec(QStringLiteral("VACUUM")) || !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
         return failure(QStringLiteral("could not give the space back"), query.lastError().text());
     return std::nullopt;
 }

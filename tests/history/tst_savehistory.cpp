@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -336,6 +337,8 @@ void TestSaveHistory::aKillDuringRecordingLosesOnlyThatSave()
     const pid_t child = fork();
     QVERIFY(child >= 0);
     if (child == 0) {
+        // Gone with the test, whatever becomes of it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
         SaveHistory history(historyPath());
         for (int i = 1;; ++i) {
             for (CharacterRecord &c : roster)
