@@ -83,26 +83,16 @@ Fixture &fixture()
     return f;
 }
 
-void BM_Save(benchmark::State &state)
+// Saves of the full roster, one character changed since the save before,
+// as File > Save makes them: the set, then, when record is set, its history.
+void saveEachChange(benchmark::State &state, bool record)
 {
     Fixture &f = fixture();
-    for (auto _ : state) {
-        if (SaveTheFile(f.roster, f.setPath)) {
-            state.SkipWithError("save failed");
-            break;
-        }
-    }
-}
-
-// A save as File > Save makes it: the set, then its history, one character
-// changed since the save before.
-void BM_SaveAndRecord(benchmark::State &state)
-{
-    Fixture &f = fixture();
-    SaveHistory history(SaveHistory::pathFor(f.setPath));
+    const QString setPath = f.dir.filePath(record ? QStringLiteral("recorded.txt") : QStringLiteral("saved.txt"));
+    SaveHistory history(SaveHistory::pathFor(setPath));
     Roster roster = f.roster;
     QList<CharacterRecord> characters = charactersOf(roster);
-    if (history.record(characters, QStringLiteral("party.txt"), QDateTime::currentDateTime())) {
+    if (record && history.record(characters, QStringLiteral("party.txt"), QDateTime::currentDateTime())) {
         state.SkipWithError("first record failed");
         return;
     }
@@ -110,14 +100,26 @@ void BM_SaveAndRecord(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         changeOne(characters, ++save);
-        roster.replace(save % roster.RosterCount(), characters.at(save % roster.RosterCount()));
+        const int slot = save % roster.RosterCount();
+        roster.replace(slot, characters.at(slot));
         state.ResumeTiming();
-        if (SaveTheFile(roster, f.setPath)
-            || history.record(charactersOf(roster), QStringLiteral("party.txt"), QDateTime::currentDateTime())) {
+        if (SaveTheFile(roster, setPath)
+            || (record
+                && history.record(charactersOf(roster), QStringLiteral("party.txt"), QDateTime::currentDateTime()))) {
             state.SkipWithError("save or record failed");
             break;
         }
     }
+}
+
+void BM_Save(benchmark::State &state)
+{
+    saveEachChange(state, false);
+}
+
+void BM_SaveAndRecord(benchmark::State &state)
+{
+    saveEachChange(state, true);
 }
 
 // The first save into a new history, every character new (for information).
