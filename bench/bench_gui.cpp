@@ -12,17 +12,17 @@
 #include "BenchPictures.h"
 #include "FloorRows.h"
 #include "FullRoster.h"
-#include "MedianReporter.h"
 #include "GuiDriver.h"
+#include "MedianReporter.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
+#include "desktop/ProgramStyle.h"
+#include "document/RosterDocument.h"
+#include "mainwindow/Form1.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/Form1.h"
-#include "ui/Form4.h"
-#include "ui/ProgramStyle.h"
-#include "ui/RosterDocument.h"
+#include "windows/Form4.h"
 
 #include <QAction>
 #include <QApplication>

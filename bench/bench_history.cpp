@@ -13,9 +13,9 @@
 #include "history/SaveHistory.h"
 #include "historywindow/HistoryWindow.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/Form1.h"
-#include "ui/HistoryCommands.h"
-#include "ui/RosterDocument.h"
+#include "mainwindow/Form1.h"
+#include "document/HistoryCommands.h"
+#include "document/RosterDocument.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,14 +5,15 @@
 // on the row, each tab, the subplot list, the rankings and Edit.
 // Each time runs from the user's action to the paint that shows its result.
 #include "GuiDriver.h"
+#include "LongText.h"
 #include "MedianReporter.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
-#include "ui/DisplayText.h"
-#include "ui/Form1.h"
-#include "ui/Form4.h"
+#include "widgets/DisplayText.h"
+#include "windows/Form4.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -34,32 +35,12 @@
 
 namespace {
 
-constexpr qsizetype LongLength = 1000000;
-
 // A million characters with no line break in them: prose, or one word.
-QString longLine(bool oneWord = false, qsizetype length = LongLength)
+QString longLine(bool oneWord = false, qsizetype length = LongText::Length)
 {
     static const QString prose = QStringLiteral("Née à Rebma, elle a traversé l'Ombre et gardé l'Atout. ");
     static const QString letters = QStringLiteral("NéeàRebmaellaatraverséOmbreetgardél'Atout");
-    const QString &words = oneWord ? letters : prose;
-    QString text;
-    text.reserve(length + words.size());
-    while (text.size() < length)
-        text += words;
-    text.truncate(length);
-    return text;
-}
-
-CharacterRecord character(const QString &name)
-{
-    CharacterRecord c;
-    c.Name = name;
-    c.Psyche = Attribute(QStringLiteral("12"));
-    c.Strength = Attribute(QStringLiteral("Amber"));
-    c.Endurance = Attribute(QStringLiteral("3"));
-    c.Warfare = Attribute(QStringLiteral("-4"));
-    c.BioText = QStringLiteral("A short story.");
-    return c;
+    return LongText::repeated(oneWord ? letters : prose, length);
 }
 
 // A window that froze took minutes before; a wait gives up after that.
@@ -103,8 +84,8 @@ void timeUntilPainted(benchmark::State &state, PaintWatch &watch, const std::fun
 void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
 {
     Roster roster;
-    roster.append(character(QStringLiteral("Anna")));
-    CharacterRecord bob = character(QStringLiteral("Bob"));
+    roster.append(LongText::shortCharacter(QStringLiteral("Anna")));
+    CharacterRecord bob = LongText::shortCharacter(QStringLiteral("Bob"));
     bob.BioText = longLine(state.range(0) != 0);
     roster.append(bob);
     ScriptedDialogs dialogs;
@@ -134,8 +115,8 @@ enum class LongTexts { Name, Bio, Every, EveryShownWhole };
 CharacterRecord longCharacter(LongTexts kind)
 {
     const bool every = kind == LongTexts::Every || kind == LongTexts::EveryShownWhole;
-    const qsizetype length = kind == LongTexts::EveryShownWhole ? DisplayText::LongestWholeText : LongLength;
-    CharacterRecord c = character(kind == LongTexts::Bio ? QStringLiteral("Bob") : longLine(false, length));
+    const qsizetype length = kind == LongTexts::EveryShownWhole ? DisplayText::LongestWholeText : LongText::Length;
+    CharacterRecord c = LongText::shortCharacter(kind == LongTexts::Bio ? QStringLiteral("Bob") : longLine(false, length));
     if (kind != LongTexts::Name)
         c.BioText = longLine(false, length);
     if (every) {
@@ -162,7 +143,7 @@ public:
             while (!saved.isFull())
                 saved.append(longCharacter(kind));
         } else {
-            saved.append(character(QStringLiteral("Anna")));
+            saved.append(LongText::shortCharacter(QStringLiteral("Anna")));
         }
         m_path = m_dir.filePath(QStringLiteral("long.txt"));
         if (SaveTheFile(saved, m_path))

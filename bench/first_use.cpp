@@ -20,9 +20,9 @@
 #include "GuiDriver.h"
 #include "PaintWatch.h"
 #include "ScriptedDialogs.h"
+#include "desktop/ProgramStyle.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/Form1.h"
-#include "ui/ProgramStyle.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // Draws the program's scalable icon as raw pixels at the sizes window
 // systems ask for, for the program to show without decoding anything at
-// start (see src/ui/ProgramIcon.cpp): kestrin-<size>.rgba in the output
+// start (see src/desktop/ProgramIcon.cpp): kestrin-<size>.rgba in the output
 // folder, premultiplied RGBA, 8 bits each, row after row.
 //
 //   render_icon ICON.svg OUTPUT_FOLDER SIZE...

@@ -1,19 +1,51 @@
+// Starts Kestrin: answers --help and --version, then shows the main window over an empty roster.
+
+#include "desktop/CommandLine.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/ProgramStyle.h"
+#include "dialogs/Dialogs.h"
+#include "document/FileCommands.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/CommandLine.h"
-#include "ui/Dialogs.h"
-#include "ui/FileCommands.h"
-#include "ui/Form1.h"
-#include "ui/ProgramIcon.h"
-#include "ui/ProgramStyle.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+
+namespace {
+
+void nameProgram()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Kestrin"));
+    QCoreApplication::setApplicationName(QStringLiteral("Kestrin"));
+}
+
+// --version and --help print their text without a window system: from a
+// terminal with no display they would otherwise abort. Qt's own options
+// (-platform and the like) are known only to QApplication; with one of
+// them the arguments wait for it.
+bool answeredWithoutWindows(int argc, char *argv[], int &exitCode)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    if (!CommandLine(arguments).answersWithoutWindows())
+        return false;
+    QCoreApplication core(argc, argv);
+    nameProgram();
+    exitCode = CommandLine(QCoreApplication::arguments()).report();
+    return true;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
+    if (int exitCode = 0; answeredWithoutWindows(argc, argv, exitCode))
+        return exitCode;
+
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
-    QApplication::setOrganizationName(QStringLiteral("Kestrin"));
-    QApplication::setApplicationName(QStringLiteral("Kestrin"));
+    nameProgram();
     // The desktop entry kestrin.desktop names the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
     QApplication::setWindowIcon(programIcon());

@@ -1,3 +1,5 @@
+// Saves the chart view as an SVG or PNG picture.
+
 #include "compare/ChartPicture.h"
 
 #include <QDir>

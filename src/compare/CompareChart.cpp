@@ -1,3 +1,5 @@
+// The radar and bar charts under the comparison table.
+
 #include "compare/CompareChart.h"
 
 #include <QBarCategoryAxis>

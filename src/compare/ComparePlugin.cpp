@@ -1,3 +1,5 @@
+// The Compare module's entry, which makes its windows for the program.
+
 #include "compare/ComparePlugin.h"
 
 #include "compare/CompareWindow.h"

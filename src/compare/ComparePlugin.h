@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/CompareModule.h"
+#include "modules/CompareModule.h"
 
 #include <QObject>
 

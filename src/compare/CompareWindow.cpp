@@ -1,10 +1,12 @@
+// The Compare window over the roster document.
+
 #include "compare/CompareWindow.h"
 #include "ui_CompareWindow.h"
 
 #include "compare/ChartPicture.h"
+#include "dialogs/Dialogs.h"
+#include "document/RosterDocument.h"
 #include "model/Roster.h"
-#include "ui/Dialogs.h"
-#include "ui/RosterDocument.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,3 +1,5 @@
+// The characters checked for comparison, followed through every change of the roster.
+
 #include "compare/ComparedCharacters.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// The table of values compared side by side, with the best of each row.
+
 #include "compare/Comparison.h"
 
 #include "model/CharacterRecord.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/HistoryModule.h"
+#include "modules/HistoryModule.h"
 
 #include <QObject>
 

@@ -3,10 +3,10 @@
 
 #include "history/SaveHistory.h"
 #include "model/Roster.h"
-#include "ui/Dialogs.h"
-#include "ui/DisplayText.h"
-#include "ui/HistoryCommands.h"
-#include "ui/RosterDocument.h"
+#include "dialogs/Dialogs.h"
+#include "widgets/DisplayText.h"
+#include "document/HistoryCommands.h"
+#include "document/RosterDocument.h"
 
 #include <QChart>
 #include <QDateTimeAxis>

@@ -1,3 +1,5 @@
+// The Media module's entry, which makes the Qt Multimedia backend.
+
 #include "media/MediaPlugin.h"
 
 #include "media/MultimediaBackend.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MediaModule.h"
+#include "modules/MediaModule.h"
 
 #include <QObject>
 

@@ -1,3 +1,5 @@
+// The music player's backend over Qt Multimedia.
+
 #include "media/MultimediaBackend.h"
 
 #include <QAudioOutput>

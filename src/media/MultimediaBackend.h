@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/MediaBackend.h"
+#include "modules/MediaBackend.h"
 
 class QAudioOutput;
 class QMediaPlayer;

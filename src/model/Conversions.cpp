@@ -1,3 +1,5 @@
+// The conversions between typed texts and a character's values: rank words, whole numbers.
+
 #include "model/Conversions.h"
 
 #include <QLocale>

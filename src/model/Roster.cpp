@@ -1,3 +1,5 @@
+// The 101 slots of the roster and the count of characters in them.
+
 #include "model/Roster.h"
 
 #include <algorithm>

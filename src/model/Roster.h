@@ -1,5 +1,7 @@
 #pragma once
 
+// The roster: 101 slots of characters and the count of those in use.
+
 #include "model/CharacterRecord.h"
 
 #include <QString>

@@ -1,3 +1,5 @@
+// The line-oriented text every file of a save set is written and read as.
+
 #include "persistence/FileChannel.h"
 
 #include "persistence/FileError.h"

@@ -1,6 +1,10 @@
+// The numbers and descriptions of failing file operations.
+
 #include "persistence/FileError.h"
 
 #include "model/Roster.h"
+
+#include <QDir>
 
 static_assert(FileError::RosterFull == RosterRangeError::Number);
 
@@ -39,6 +43,14 @@ QString describe(FileError::Number number)
         return QStringLiteral("A character has a number of subplots outside 0 to 20. ");
     case FileError::UnclosedQuote:
         return QStringLiteral("A text in the file has no closing double quote. ");
+    case FileError::SetInUse:
+        return QStringLiteral("Another running copy of Kestrin kept the save set \"%1\" busy for more than a few "
+                              "seconds; nothing was read or written. Try again in a moment. ");
+    case FileError::NotAFile:
+        return QStringLiteral("\"%1\" is a folder, a pipe or a device, not a file. ");
+    case FileError::SaveNotFinished:
+        return QStringLiteral("A save of \"%1\" was cut short, and the folder does not let its files be put in "
+                              "place or read. ");
     }
     return {};
 }
@@ -48,6 +60,16 @@ QString describe(FileError::Number number)
 FileError FileError::of(Number number)
 {
     return {number, describe(number)};
+}
+
+FileError FileError::about(Number number, const QString &path)
+{
+    return {number, describe(number).arg(QDir::toNativeSeparators(path))};
+}
+
+bool FileError::namesTheFile() const
+{
+    return number == SetInUse || number == NotAFile || number == SaveNotFinished;
 }
 
 FileError FileError::fromRosterRange(const RosterRangeError &error)

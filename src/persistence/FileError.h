@@ -25,6 +25,11 @@ class RosterRangeError;
 //     76  the folder was not found
 //   1001  a details-file character has a subplot count outside 0 to 20
 //   1002  a quoted text has no closing double quote
+//   1003  another running copy kept the save set busy for too long
+//   1004  the path names a pipe, a device, or a folder in the way of a
+//         save's own file, not a file
+//   1005  a save cut short cannot be finished or read
+// The last three name the file in their description (FileError::about).
 struct FileError
 {
     enum Number : int {
@@ -43,6 +48,9 @@ struct FileError
         PathNotFound = 76,
         SubplotCountOutOfRange = 1001,
         UnclosedQuote = 1002,
+        SetInUse = 1003,
+        NotAFile = 1004,
+        SaveNotFinished = 1005,
     };
 
     int number = 0;
@@ -51,6 +59,10 @@ struct FileError
     // The error of the given number with its standard description.
     static FileError of(Number number);
     static FileError fromRosterRange(const RosterRangeError &error);
+    // The error of the given number, its description naming the file at path.
+    static FileError about(Number number, const QString &path);
+    // Whether the description names the file, so it is worth showing whole.
+    bool namesTheFile() const;
 
     friend bool operator==(const FileError &, const FileError &) = default;
 };

@@ -1,3 +1,5 @@
+// The roster written for spreadsheets as comma-separated values.
+
 #include "persistence/RosterCsv.h"
 
 #include "model/Roster.h"
@@ -55,10 +57,37 @@ QStringList characterRow(const CharacterRecord &c, int subplotColumns)
     return fields;
 }
 
+// A number as spreadsheets read one: an optional sign, digits and at most
+// one decimal point.
+bool isPlainNumber(QStringView field)
+{
+    if (!field.isEmpty() && (field.front() == u'-' || field.front() == u'+'))
+        field = field.sliced(1);
+    const qsizetype point = field.indexOf(u'.');
+    const auto isDigits = [](QStringView digits) {
+        return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    };
+    if (point < 0)
+        return !field.isEmpty() && isDigits(field);
+    return field.size() > 1 && isDigits(field.first(point)) && isDigits(field.sliced(point + 1));
+}
+
+// A spreadsheet takes a cell that starts with one of these for a formula, so
+// a roster from elsewhere could make it run one. An apostrophe in front keeps
+// the cell text; a plain number ("-10") stays a number.
+QString asText(const QString &field)
+{
+    static constexpr QStringView FormulaStarts = u"=+-@\t\r";
+    if (field.isEmpty() || !FormulaStarts.contains(field.front()) || isPlainNumber(field))
+        return field;
+    return u'\'' + field;
+}
+
 // A field with a comma, a double quote or a line break goes in double quotes,
 // its own double quotes doubled; any other field stands as it is.
-void appendField(QString &out, const QString &field)
+void appendField(QString &out, const QString &cell)
 {
+    const QString field = asText(cell);
     const bool needsQuotes = std::any_of(field.begin(), field.end(), [](QChar c) {
         return c == u',' || c == u'"' || c == u'\r' || c == u'\n';
     });

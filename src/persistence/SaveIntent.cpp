@@ -1,11 +1,17 @@
+// The temporary names and the note of a save, so that an interrupted one can be finished.
+
 #include "persistence/SaveIntent.h"
 
 #include <QByteArrayList>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <algorithm>
+
+#include <unistd.h>
 
 namespace SaveIntent {
 namespace {
@@ -14,10 +20,51 @@ constexpr QByteArrayView FirstLine = "Kestrin save in progress";
 constexpr QByteArrayView EndLine = "end ";
 constexpr qsizetype TokenLength = 16;
 constexpr QLatin1StringView TemporarySuffix(".new");
+constexpr QLatin1StringView NoteSuffix(".saving");
+constexpr QLatin1StringView LockSuffix(".lock");
+// What follows the hidden name of a file in its temporary names.
+constexpr qsizetype TemporaryTail = 1 + TokenLength + TemporarySuffix.size();
+constexpr qsizetype DigestLength = 64;
+
+// The longest file name the folder takes, in bytes.
+qsizetype nameLimit(const QString &folder)
+{
+    const long limit = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    return limit > 0 ? limit : 255;
+}
+
+// "." and the file's name, for a name that goes on with tailBytes more bytes.
+// A name the folder would not take whole is cut short and followed by a hash
+// of it, which keeps the names of different files apart.
+QString hiddenStem(const QString &file, qsizetype tailBytes)
+{
+    const QFileInfo info(file);
+    const QString name = info.fileName();
+    const qsizetype limit = nameLimit(info.absolutePath());
+    const QString whole = u'.' + name;
+    if (QFile::encodeName(whole).size() + tailBytes <= limit)
+        return whole;
+    const QString hash =
+        u'~' + QString::fromLatin1(QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+    QString cut = name;
+    while (!cut.isEmpty() && QFile::encodeName(u'.' + cut + hash).size() + tailBytes > limit) {
+        cut.chop(1);
+        if (!cut.isEmpty() && cut.back().isHighSurrogate())
+            cut.chop(1);
+    }
+    return u'.' + cut + hash;
+}
 
 QString besideFile(const QString &file, const QString &name)
 {
     return QFileInfo(file).dir().filePath(name);
+}
+
+bool isDigest(QByteArrayView text)
+{
+    return text.size() == DigestLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+           });
 }
 
 bool isToken(QStringView text)
@@ -40,19 +87,29 @@ QString newToken()
     return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(TokenLength, u'0');
 }
 
+QByteArray digestOf(QByteArrayView bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
+}
+
 QString notePath(const QString &firstFile)
 {
-    return besideFile(firstFile, u'.' + QFileInfo(firstFile).fileName() + QStringLiteral(".saving"));
+    return besideFile(firstFile, hiddenStem(firstFile, NoteSuffix.size()) + NoteSuffix);
+}
+
+QString lockPath(const QString &firstFile)
+{
+    return besideFile(firstFile, hiddenStem(firstFile, LockSuffix.size()) + LockSuffix);
 }
 
 QString temporaryPath(const QString &file, const QString &token)
 {
-    return besideFile(file, u'.' + QFileInfo(file).fileName() + u'.' + token + TemporarySuffix);
+    return besideFile(file, hiddenStem(file, TemporaryTail) + u'.' + token + TemporarySuffix);
 }
 
 bool isTemporaryOf(const QString &fileName, const QString &file)
 {
-    const QString prefix = u'.' + QFileInfo(file).fileName() + u'.';
+    const QString prefix = hiddenStem(file, TemporaryTail) + u'.';
     return fileName.size() == prefix.size() + TokenLength + TemporarySuffix.size() && fileName.startsWith(prefix)
         && fileName.endsWith(TemporarySuffix) && isToken(QStringView(fileName).sliced(prefix.size(), TokenLength));
 }
@@ -62,7 +119,8 @@ QByteArray encode(const Intent &intent)
     QByteArrayList sizes;
     for (const qint64 size : intent.sizes)
         sizes << QByteArray::number(size);
-    const QByteArray body = FirstLine.toByteArray() + '\n' + intent.token.toLatin1() + '\n' + sizes.join(' ') + '\n';
+    const QByteArray body = FirstLine.toByteArray() + '\n' + intent.token.toLatin1() + '\n' + sizes.join(' ') + '\n'
+        + QByteArrayList(intent.digests).join(' ') + '\n';
     return body + endLineFor(body);
 }
 
@@ -72,11 +130,12 @@ std::optional<Intent> decode(QByteArrayView note, qsizetype fileCount)
     if (end < 0 || note.sliced(end) != endLineFor(note.first(end)))
         return std::nullopt;
     const QByteArrayList lines = note.first(end).toByteArray().split('\n');
-    if (lines.size() != 4 || lines.at(0) != FirstLine || !lines.at(3).isEmpty())
+    if (lines.size() != 5 || lines.at(0) != FirstLine || !lines.at(4).isEmpty())
         return std::nullopt;
-    Intent intent{QString::fromLatin1(lines.at(1)), {}};
+    Intent intent{QString::fromLatin1(lines.at(1)), {}, lines.at(3).split(' ')};
     const QByteArrayList sizes = lines.at(2).split(' ');
-    if (!isToken(intent.token) || sizes.size() != fileCount)
+    if (!isToken(intent.token) || sizes.size() != fileCount || intent.digests.size() != fileCount
+        || !std::all_of(intent.digests.begin(), intent.digests.end(), isDigest))
         return std::nullopt;
     for (const QByteArray &text : sizes) {
         bool ok = false;

@@ -16,26 +16,36 @@
 // ".party.txt.dat.<token>.new" and ".party.txt.apf.<token>.new", where the
 // token is 16 lowercase hexadecimal digits drawn anew for every save. The
 // note, ".party.txt.saving" (named after the first file), holds a first line,
-// the token, the sizes of the new versions and an end line with a checksum of
-// everything before it:
+// the token, the sizes of the new versions, their SHA-256 digests and an end
+// line with a checksum of everything before it:
 //
 //     Kestrin save in progress
 //     0123456789abcdef
 //     77 24 22
+//     <64 hex digits> <64 hex digits> <64 hex digits>
 //     end 7148
 //
-// A note cut short or with a wrong checksum names nothing.
+// A note cut short or with a wrong checksum names nothing. Where the folder
+// would not take a name that long, the file's name in these names is cut
+// short and followed by "~" and 16 hexadecimal digits of a hash of it whole.
 namespace SaveIntent {
 
 struct Intent
 {
     QString token;
     QList<qint64> sizes; // of the new versions, in the order of the files
+    QList<QByteArray> digests; // SHA-256 of each new version, in hexadecimal
 };
+
+// The digest an Intent records for a file's bytes.
+QByteArray digestOf(QByteArrayView bytes);
 
 QString newToken();
 QString notePath(const QString &firstFile);
 QString temporaryPath(const QString &file, const QString &token);
+// The lock file that a save, a roll-forward and a reading of the files hold,
+// ".party.txt.lock", named after the first file.
+QString lockPath(const QString &firstFile);
 // Whether fileName (a name without folder) is a new version of file, of any
 // save.
 bool isTemporaryOf(const QString &fileName, const QString &file);

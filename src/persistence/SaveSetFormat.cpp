@@ -1,3 +1,5 @@
+// The layout of a save set's three files, and the messages about them.
+
 #include "persistence/SaveSetFormat.h"
 
 #include "model/Roster.h"
@@ -68,7 +70,8 @@ QString openErrorMessage(const FileError &error)
 
 QString saveErrorMessage(const FileError &error)
 {
-    return QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
+    const QString message = QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
+    return error.namesTheFile() ? message + u'\n' + error.description.trimmed() : message;
 }
 
 QString formatRosterFile(const Roster &roster)

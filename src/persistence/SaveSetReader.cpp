@@ -1,3 +1,5 @@
+// Reads a save set whole for Open and Append.
+
 #include "persistence/SaveSetReader.h"
 
 #include "persistence/SaveSetFiles.h"
@@ -25,13 +27,9 @@ QString problemMessage(const QString &fileKind, const QString &path, const FileE
         .arg(fileKind, path, error.description, fieldsLeftEmpty);
 }
 
-SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
+SaveSetFormat::RosterFileResult readRoster(const QString &source, int firstSlot)
 {
-    // A save stopped halfway is finished first, so the files read are those
-    // of one save.
-    SaveSetFiles::finishInterruptedSave(
-        {path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)});
-    auto bytes = SaveSetFiles::readWholeFile(path);
+    auto bytes = SaveSetFiles::readWholeFile(source);
     if (const auto *error = std::get_if<FileError>(&bytes))
         return *error;
     return SaveSetFormat::readRosterFile(FileChannel::ofFile(std::move(std::get<QByteArray>(bytes))), firstSlot);
@@ -41,7 +39,19 @@ SaveSetFormat::RosterFileResult readRoster(const QString &path, int firstSlot)
 // from the details and powers files.
 OpenResult readSaveSet(const QString &path, int firstSlot)
 {
-    auto roster = readRoster(path, firstSlot);
+    const QString detailsPath = SaveSetFormat::detailsFileName(path);
+    const QString powersPath = SaveSetFormat::powersFileName(path);
+    // Another copy's save is waited for, never read halfway. A folder that
+    // takes no lock file takes no save either, so it is read without one.
+    const SaveSetFiles::FilesLock lock(path);
+    if (lock.isBusy())
+        return *lock.error();
+    // A save stopped halfway is finished first (or, where the folder does not
+    // allow that, read from where its new files wait), so the files read are
+    // those of one save.
+    const QStringList sources = SaveSetFiles::finishInterruptedSave({path, detailsPath, powersPath});
+
+    auto roster = readRoster(sources.at(0), firstSlot);
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(roster))
         return SaveSetFormat::WrongHeader{};
     if (const auto *error = std::get_if<FileError>(&roster))
@@ -51,13 +61,11 @@ OpenResult readSaveSet(const QString &path, int firstSlot)
     if (loaded.characters.isEmpty())
         return loaded;
     QStringList problems;
-    const QString detailsPath = SaveSetFormat::detailsFileName(path);
-    if (const auto error = completeFrom(detailsPath, SaveSetFormat::readDetailsFile, loaded.characters)) {
+    if (const auto error = completeFrom(sources.at(1), SaveSetFormat::readDetailsFile, loaded.characters)) {
         problems << problemMessage(QStringLiteral("details"), detailsPath, *error,
                                    QStringLiteral("Moon stones, points in reserve and subplots"));
     }
-    const QString powersPath = SaveSetFormat::powersFileName(path);
-    if (const auto error = completeFrom(powersPath, SaveSetFormat::readPowersFile, loaded.characters))
+    if (const auto error = completeFrom(sources.at(2), SaveSetFormat::readPowersFile, loaded.characters))
         problems << problemMessage(QStringLiteral("powers"), powersPath, *error, QStringLiteral("Powers"));
     if (!problems.isEmpty())
         loaded.detailsProblem = problems.join(u'\n');

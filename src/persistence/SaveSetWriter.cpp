@@ -1,3 +1,5 @@
+// Writes a save set's three files, one encoding for the whole set.
+
 #include "persistence/SaveSetWriter.h"
 
 #include "model/Roster.h"

@@ -1,3 +1,5 @@
+// Decodes and encodes the bytes of a save set: Windows-1252 or UTF-8.
+
 #include "persistence/TextEncoding.h"
 
 #include <QStringDecoder>

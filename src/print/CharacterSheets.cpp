@@ -1,3 +1,5 @@
+// Lays out a character sheet per character for paper.
+
 #include "print/CharacterSheets.h"
 
 #include "model/CharacterRecord.h"

@@ -1,9 +1,11 @@
+// The Print module's entry: printing and PDF export of character sheets.
+
 #include "print/PrintPlugin.h"
 
+#include "dialogs/Dialogs.h"
+#include "model/CharacterRecord.h"
 #include "print/CharacterSheets.h"
 #include "print/SheetsPdf.h"
-#include "model/CharacterRecord.h"
-#include "ui/Dialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/PrintModule.h"
+#include "modules/PrintModule.h"
 
 #include <QObject>
 

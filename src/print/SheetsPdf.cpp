@@ -1,3 +1,5 @@
+// Character sheets written into a PDF file on the user's paper size.
+
 #include "print/SheetsPdf.h"
 
 #include <QDir>

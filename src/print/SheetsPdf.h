@@ -1,5 +1,7 @@
 #pragma once
 
+// Character sheets in a PDF file, on the paper the user's locale uses.
+
 #include "print/CharacterSheets.h"
 
 #include <QPageSize>

@@ -1,3 +1,5 @@
+// The six stable in-place sorts of the roster.
+
 #include "ranking/RosterSorts.h"
 
 #include "model/Conversions.h"

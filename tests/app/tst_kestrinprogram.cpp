@@ -11,6 +11,8 @@ private slots:
     void answersWithoutOpeningAWindow();
     void helpNamesTheFileAndTheOptions_data();
     void helpNamesTheFileAndTheOptions();
+    void answersWithoutADisplay_data();
+    void answersWithoutADisplay();
 };
 
 void TestKestrinProgram::answersWithoutOpeningAWindow_data()
@@ -67,6 +69,35 @@ void TestKestrinProgram::helpNamesTheFileAndTheOptions()
     const QString help = QString::fromUtf8(kestrin.readAllStandardOutput());
     for (const QString &text : shown)
         QVERIFY2(help.contains(text), qPrintable(text));
+}
+
+void TestKestrinProgram::answersWithoutADisplay_data()
+{
+    QTest::addColumn<QString>("option");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("--version") << QStringLiteral("--version") << QStringLiteral("Kestrin " KESTRIN_PROJECT_VERSION "\n");
+    QTest::newRow("-v") << QStringLiteral("-v") << QStringLiteral("Kestrin " KESTRIN_PROJECT_VERSION "\n");
+    QTest::newRow("--help") << QStringLiteral("--help") << QStringLiteral("[options] [file]");
+    QTest::newRow("-h") << QStringLiteral("-h") << QStringLiteral("The roster file of a save set to open.");
+}
+
+// From a terminal with no window system, as over ssh or in a build script.
+void TestKestrinProgram::answersWithoutADisplay()
+{
+    QFETCH(QString, option);
+    QFETCH(QString, shown);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(name);
+    QProcess kestrin;
+    kestrin.setProcessEnvironment(environment);
+    kestrin.start(QStringLiteral(KESTRIN_PROGRAM), {option});
+    QVERIFY(kestrin.waitForFinished());
+    QCOMPARE(kestrin.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(kestrin.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(kestrin.readAllStandardOutput()).contains(shown));
+    QCOMPARE(QString::fromUtf8(kestrin.readAllStandardError()), QString());
 }
 
 QTEST_GUILESS_MAIN(TestKestrinProgram)

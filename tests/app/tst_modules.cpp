@@ -1,11 +1,11 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/AutoSaver.h"
-#include "ui/ElidedLabel.h"
-#include "ui/Form1.h"
-#include "ui/MediaBackend.h"
-#include "ui/MediaPlayer.h"
+#include "modules/MediaBackend.h"
+#include "widgets/ElidedLabel.h"
+#include "widgets/MediaPlayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,7 +19,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -90,10 +89,10 @@ private slots:
 private:
     void addThree();
     void selectRow(int position);
-    void trigger(const char *name) { find<QAction>(m_window.get(), QString::fromLatin1(name))->trigger(); }
+    void trigger(const char *name) { find<QAction>(&m_fixture.window(), QString::fromLatin1(name))->trigger(); }
     // The Compare windows the main window owns.
     QList<QWidget *> compareWindows() const;
-    MediaPlayer *player() const { return find<MediaPlayer>(m_window.get(), QStringLiteral("MediaPlayer1")); }
+    MediaPlayer *player() const { return find<MediaPlayer>(&m_fixture.window(), QStringLiteral("MediaPlayer1")); }
     QToolButton *playerButton(const char *name) const
     {
         return find<QToolButton>(player(), QString::fromLatin1(name));
@@ -101,10 +100,9 @@ private:
     // The music file's name, whole.
     QString musicFileName() const { return find<ElidedLabel>(player(), QStringLiteral("lblMusicFile"))->fullText(); }
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
     QByteArray m_modulePath;
 };
 
@@ -112,37 +110,29 @@ void TestModules::init()
 {
     m_modulePath = qgetenv(ModulePath);
     QVERIFY(!m_modulePath.isEmpty());
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
-    m_window->autoSaver().setFolder(m_dir->filePath(QStringLiteral("auto")));
+    m_fixture.setUp();
 }
 
 void TestModules::cleanup()
 {
     qputenv(ModulePath, m_modulePath);
-    m_window.reset();
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
+    m_fixture.tearDown();
 }
 
 void TestModules::addThree()
 {
     for (const QStringList &character : {Anna, Bram, Cleo})
-        GuiDriver::addCharacter(m_window.get(), character);
+        GuiDriver::addCharacter(&m_fixture.window(), character);
 }
 
 void TestModules::selectRow(int position)
 {
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), position);
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), position);
 }
 
 QList<QWidget *> TestModules::compareWindows() const
 {
-    return m_window->findChildren<QWidget *>(QStringLiteral("CompareWindow"));
+    return m_fixture.window().findChildren<QWidget *>(QStringLiteral("CompareWindow"));
 }
 
 void TestModules::compareOpensOnce_data()
@@ -162,9 +152,9 @@ void TestModules::compareOpensOnce()
         if (way == QStringLiteral("menu"))
             trigger("mnuCompare");
         else if (way == QStringLiteral("button"))
-            GuiDriver::click(m_window.get(), QStringLiteral("btnCompare"));
+            GuiDriver::click(&m_fixture.window(), QStringLiteral("btnCompare"));
         else
-            QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
+            QTest::keyClick(&m_fixture.window(), Qt::Key_K, Qt::ControlModifier);
     };
     ask();
     QCOMPARE(m_dialogs.messageTexts(), QStringList());
@@ -191,7 +181,7 @@ void TestModules::compareWindowFollowsTheMainWindow()
     QWidget *compare = compareWindows().first();
     auto *table = find<QTableWidget>(compare, QStringLiteral("tblComparison"));
     QCOMPARE(table->columnCount(), 1);
-    GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
+    GuiDriver::click(&m_fixture.window(), QStringLiteral("btnDelete"));
     QCOMPARE(table->columnCount(), 0);
     QCOMPARE(find<QListWidget>(compare, QStringLiteral("lstCharacters"))->count(), 2);
 }
@@ -202,7 +192,7 @@ void TestModules::compareWindowClosesWithTheMainWindow()
     trigger("mnuCompare");
     const QPointer<QWidget> compare = compareWindows().first();
     m_dialogs.answerMessage(MessageAnswer::No);
-    QVERIFY(m_window->close());
+    QVERIFY(m_fixture.window().close());
     QTRY_VERIFY(compare.isNull());
 }
 
@@ -229,7 +219,7 @@ void TestModules::exportPdf()
         selectRow(selectedRow);
     if (answer != 0)
         m_dialogs.answerMessage(MessageAnswer(answer));
-    const QString path = m_dir->filePath(QStringLiteral("sheets.pdf"));
+    const QString path = m_fixture.path(QStringLiteral("sheets.pdf"));
     m_dialogs.answerFile(path);
     trigger("mnuExportPdf");
 
@@ -276,7 +266,7 @@ void TestModules::exportCancelled()
     trigger("mnuExportPdf");
     QCOMPARE(m_dialogs.fileQuestions().size(), atTheQuestion ? 0 : 1);
     QCOMPARE(m_dialogs.messages().size(), 1);
-    QVERIFY(QDir(m_dir->path()).entryList({QStringLiteral("*.pdf")}).isEmpty());
+    QVERIFY(QDir(m_fixture.folder()).entryList({QStringLiteral("*.pdf")}).isEmpty());
 }
 
 void TestModules::nothingToPutOnPaper_data()
@@ -316,7 +306,7 @@ void TestModules::printAsksForAPrinter()
 void TestModules::missingModulesAreReported()
 {
     addThree();
-    qputenv(ModulePath, m_dir->path().toLocal8Bit());
+    qputenv(ModulePath, m_fixture.folder().toLocal8Bit());
     trigger("mnuCompare");
     trigger("mnuPrint");
     const QStringList messages = m_dialogs.messageTexts();
@@ -324,7 +314,7 @@ void TestModules::missingModulesAreReported()
     QVERIFY2(messages.at(0).startsWith(QStringLiteral(
                  "The Compare window cannot be opened. The module libkestrin_compare.so was not found in ")),
              qPrintable(messages.at(0)));
-    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_dir->path()) + u'.'));
+    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_fixture.folder()) + u'.'));
     QVERIFY2(messages.at(1).startsWith(QStringLiteral(
                  "Character sheets cannot be made. The module libkestrin_print.so was not found in ")),
              qPrintable(messages.at(1)));
@@ -335,11 +325,11 @@ void TestModules::missingModulesAreReported()
 void TestModules::historyOpensOnceAndClosesWithTheMainWindow()
 {
     addThree();
-    m_dialogs.answerFile(m_dir->filePath(QStringLiteral("party.txt")));
+    m_dialogs.answerFile(m_fixture.path(QStringLiteral("party.txt")));
     trigger("mnuSave");
     trigger("mnuHistory");
     trigger("mnuHistory");
-    const QList<QWidget *> windows = m_window->findChildren<QWidget *>(QStringLiteral("HistoryWindow"));
+    const QList<QWidget *> windows = m_fixture.window().findChildren<QWidget *>(QStringLiteral("HistoryWindow"));
     QCOMPARE(windows.size(), 1);
     const QPointer<QWidget> history = windows.first();
     QVERIFY(history->isWindow());
@@ -347,20 +337,20 @@ void TestModules::historyOpensOnceAndClosesWithTheMainWindow()
     QCOMPARE(find<QListWidget>(history, QStringLiteral("lstSaves"))->count(), 1);
     QCOMPARE(find<QListWidget>(history, QStringLiteral("lstHistoryCharacters"))->count(), 3);
     m_dialogs.answerMessage(MessageAnswer::No);
-    QVERIFY(m_window->close());
+    QVERIFY(m_fixture.window().close());
     QTRY_VERIFY(history.isNull());
 }
 
 void TestModules::missingHistoryModuleIsReported()
 {
-    qputenv(ModulePath, m_dir->path().toLocal8Bit());
+    qputenv(ModulePath, m_fixture.folder().toLocal8Bit());
     trigger("mnuHistory");
     const QStringList messages = m_dialogs.messageTexts();
     QCOMPARE(messages.size(), 1);
     QVERIFY2(messages.at(0).startsWith(QStringLiteral(
                  "The History window cannot be opened. The module libkestrin_historywindow.so was not found in ")),
              qPrintable(messages.at(0)));
-    QVERIFY(m_window->findChildren<QWidget *>(QStringLiteral("HistoryWindow")).isEmpty());
+    QVERIFY(m_fixture.window().findChildren<QWidget *>(QStringLiteral("HistoryWindow")).isEmpty());
 }
 
 // Selecting a character plays its music through the Media module: the
@@ -368,7 +358,7 @@ void TestModules::missingHistoryModuleIsReported()
 void TestModules::musicPlays()
 {
     addThree();
-    const QString song = m_dir->filePath(QStringLiteral("theme.wav"));
+    const QString song = m_fixture.path(QStringLiteral("theme.wav"));
     QVERIFY(writeSilence(song, 10));
     m_roster.at(1).MusicFile = song;
     QVERIFY(!player()->hasBackend());
@@ -416,10 +406,10 @@ void TestModules::missingMediaModuleIsReportedOnce()
 {
     addThree();
     for (int slot : {0, 1}) {
-        m_roster.at(slot).MusicFile = m_dir->filePath(QStringLiteral("song%1.wav").arg(slot));
+        m_roster.at(slot).MusicFile = m_fixture.path(QStringLiteral("song%1.wav").arg(slot));
         QVERIFY(writeSilence(m_roster.at(slot).MusicFile, 1));
     }
-    qputenv(ModulePath, m_dir->path().toLocal8Bit());
+    qputenv(ModulePath, m_fixture.folder().toLocal8Bit());
 
     selectRow(1);
     const QStringList messages = m_dialogs.messageTexts();
@@ -427,8 +417,8 @@ void TestModules::missingMediaModuleIsReportedOnce()
     QVERIFY2(messages.at(0).startsWith(
                  QStringLiteral("Music cannot be played. The module libkestrin_media.so was not found in ")),
              qPrintable(messages.at(0)));
-    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_dir->path()) + u'.'));
-    QVERIFY(find<QPushButton>(m_window.get(), QStringLiteral("btnDelete"))->isEnabled());
+    QVERIFY(messages.at(0).endsWith(QDir::toNativeSeparators(m_fixture.folder()) + u'.'));
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnDelete"))->isEnabled());
     QCOMPARE(musicFileName(), QStringLiteral("song0.wav"));
     QVERIFY(!playerButton("btnPlay")->isEnabled());
     QVERIFY(!player()->hasBackend());

@@ -1,10 +1,10 @@
 #include "GuiDriver.h"
+#include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "compare/CompareWindow.h"
+#include "document/RosterDocument.h"
+#include "mainwindow/Form1.h"
 #include "model/Roster.h"
-#include "ui/AutoSaver.h"
-#include "ui/Form1.h"
-#include "ui/RosterDocument.h"
 
 #include <QAction>
 #include <QBarSeries>
@@ -21,7 +21,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
 #include <QValueAxis>
@@ -98,40 +97,31 @@ private:
     // The names over the marked cells of a table row, joined by ",".
     QString bestsIn(int row) const;
 
-    Roster m_roster;
-    ScriptedDialogs m_dialogs;
-    std::unique_ptr<Form1> m_window;
-    std::unique_ptr<QTemporaryDir> m_dir;
+    MainWindowFixture m_fixture;
+    Roster &m_roster = m_fixture.roster();
+    ScriptedDialogs &m_dialogs = m_fixture.dialogs();
     QPointer<CompareWindow> m_compare;
 };
 
 void TestCompareWindow::init()
 {
-    m_roster.removeAll();
-    m_dialogs.clear();
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
-    QVERIFY(m_window);
-    m_window->autoSaver().setFolder(m_dir->filePath(QStringLiteral("auto")));
+    m_fixture.setUp();
 }
 
 void TestCompareWindow::cleanup()
 {
     // Dropped as if saved: a roster document that goes with unsaved changes
     // and a file path tells its title of the change after the path is gone.
-    if (m_window)
-        m_window->document().history().setClean();
-    m_window.reset();
+    if (m_fixture.hasWindow())
+        m_fixture.window().document().history().setClean();
+    m_fixture.tearDown();
     // The window belongs to the main window and goes with it.
     QVERIFY(m_compare.isNull());
-    m_dir.reset();
-    QCOMPARE(m_dialogs.unusedAnswers(), 0);
 }
 
 void TestCompareWindow::openCompare()
 {
-    m_compare = new CompareWindow(m_window->document(), m_dialogs, m_window->CurrentIndex(), m_window.get());
+    m_compare = new CompareWindow(m_fixture.window().document(), m_dialogs, m_fixture.window().CurrentIndex(), &m_fixture.window());
     m_compare->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_compare));
 }
@@ -139,7 +129,7 @@ void TestCompareWindow::openCompare()
 void TestCompareWindow::addCharacters(const QList<QStringList> &characters)
 {
     for (const QStringList &fields : characters)
-        GuiDriver::addCharacter(m_window.get(), fields);
+        GuiDriver::addCharacter(&m_fixture.window(), fields);
 }
 
 void TestCompareWindow::toggle(int row)
@@ -154,8 +144,8 @@ QString TestCompareWindow::fixture(const QString &name) const
 {
     const QDir source(QStringLiteral(KESTRIN_TEST_DATA_DIR "/compare"));
     for (const QString &file : source.entryList({name + QStringLiteral("*")}, QDir::Files))
-        QFile::copy(source.filePath(file), m_dir->filePath(file));
-    return m_dir->filePath(name);
+        QFile::copy(source.filePath(file), m_fixture.path(file));
+    return m_fixture.path(name);
 }
 
 QStringList TestCompareWindow::listed() const
@@ -205,7 +195,7 @@ QString TestCompareWindow::bestsIn(int row) const
 void TestCompareWindow::opensWithTheSelectedCharacterChecked()
 {
     addCharacters({Anna, Bram, Cleo});
-    GuiDriver::clickRow(find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank")), 2);
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 2);
     openCompare();
     QCOMPARE(m_compare->windowTitle(), QStringLiteral("Compare"));
     QCOMPARE(listed(), (QStringList{"Anna", "Bram", "Cleo"}));
@@ -218,7 +208,7 @@ void TestCompareWindow::opensWithTheSelectedCharacterChecked()
 void TestCompareWindow::opensWithNothingCheckedWithoutASelection()
 {
     addCharacters({Anna, Bram});
-    QCOMPARE(m_window->CurrentIndex(), -2);
+    QCOMPARE(m_fixture.window().CurrentIndex(), -2);
     openCompare();
     QCOMPARE(listed(), (QStringList{"Anna", "Bram"}));
     QCOMPARE(checked(), QStringList());
@@ -296,7 +286,7 @@ void TestCompareWindow::rosters()
 void TestCompareWindow::allFourteenFields()
 {
     addCharacters({Anna, Bram});
-    m_window->document().edit(QStringLiteral("Powers"), [](Roster &roster) {
+    m_fixture.window().document().edit(QStringLiteral("Powers"), [](Roster &roster) {
         roster.at(0).MoonStones = 3;
         roster.at(0).PointsInReserve = -2;
         roster.at(1).Pattern = 10;
@@ -406,10 +396,10 @@ void TestCompareWindow::followsEveryRosterCommand()
     QFETCH(QStringList, columnsAfter);
     QFETCH(QString, psycheAfter);
 
-    auto *rosterList = find<QTreeWidget>(m_window.get(), QStringLiteral("lstRank"));
+    auto *rosterList = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     const QString party = fixture(QStringLiteral("party.txt"));
     m_dialogs.answerFile(party);
-    find<QAction>(m_window.get(), QStringLiteral("mnuOpen"))->trigger();
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuOpen"))->trigger();
     addCharacters({Cleo});
     openCompare();
     toggle(1);
@@ -422,14 +412,14 @@ void TestCompareWindow::followsEveryRosterCommand()
         break;
     case Command::Change:
         GuiDriver::clickRow(rosterList, 3);
-        GuiDriver::click(m_window.get(), QStringLiteral("btnEdit"));
-        GuiDriver::type(m_window.get(), QStringLiteral("txtPsyche"), QStringLiteral("99"));
-        GuiDriver::click(m_window.get(), QStringLiteral("btnAdd"));
+        GuiDriver::click(&m_fixture.window(), QStringLiteral("btnEdit"));
+        GuiDriver::type(&m_fixture.window(), QStringLiteral("txtPsyche"), QStringLiteral("99"));
+        GuiDriver::click(&m_fixture.window(), QStringLiteral("btnAdd"));
         break;
     case Command::DeleteChecked:
     case Command::DeleteUnchecked:
         GuiDriver::clickRow(rosterList, command == Command::DeleteChecked ? 2 : 1);
-        GuiDriver::click(m_window.get(), QStringLiteral("btnDelete"));
+        GuiDriver::click(&m_fixture.window(), QStringLiteral("btnDelete"));
         break;
     case Command::Sort:
         GuiDriver::clickColumn(rosterList, 2);
@@ -437,18 +427,18 @@ void TestCompareWindow::followsEveryRosterCommand()
     case Command::Open:
         m_dialogs.answerMessage(MessageAnswer::No);
         m_dialogs.answerFile(party);
-        find<QAction>(m_window.get(), QStringLiteral("mnuOpen"))->trigger();
+        find<QAction>(&m_fixture.window(), QStringLiteral("mnuOpen"))->trigger();
         break;
     case Command::Append:
         m_dialogs.answerFile(fixture(QStringLiteral("more.txt")));
-        find<QAction>(m_window.get(), QStringLiteral("mnuAppend"))->trigger();
+        find<QAction>(&m_fixture.window(), QStringLiteral("mnuAppend"))->trigger();
         break;
     case Command::Close:
         m_dialogs.answerMessage(MessageAnswer::No);
-        find<QAction>(m_window.get(), QStringLiteral("mnuClose"))->trigger();
+        find<QAction>(&m_fixture.window(), QStringLiteral("mnuClose"))->trigger();
         break;
     case Command::Undo:
-        m_window->document().history().undo();
+        m_fixture.window().document().history().undo();
         break;
     }
 
@@ -558,7 +548,7 @@ void TestCompareWindow::saveChart()
     openCompare();
     toggle(0);
     toggle(1);
-    const QString path = m_dir->filePath(name);
+    const QString path = m_fixture.path(name);
     m_dialogs.answerFile(path);
     GuiDriver::click(m_compare, QStringLiteral("btnSaveChart"));
 
@@ -588,7 +578,7 @@ void TestCompareWindow::saveChartFailureIsReported()
     addCharacters({Anna});
     openCompare();
     toggle(0);
-    const QString path = m_dir->filePath(QStringLiteral("no such folder/chart.png"));
+    const QString path = m_fixture.path(QStringLiteral("no such folder/chart.png"));
     m_dialogs.answerFile(path);
     GuiDriver::click(m_compare, QStringLiteral("btnSaveChart"));
     QCOMPARE(m_dialogs.messages().size(), 1);

@@ -3,10 +3,10 @@
 
 #include "history/SaveHistory.h"
 #include "historywindow/HistoryWindow.h"
-#include "ui/AutoSaver.h"
-#include "ui/Form1.h"
-#include "ui/HistoryCommands.h"
-#include "ui/RosterDocument.h"
+#include "document/AutoSaver.h"
+#include "mainwindow/Form1.h"
+#include "document/HistoryCommands.h"
+#include "document/RosterDocument.h"
 
 #include <QAction>
 #include <QChartView>

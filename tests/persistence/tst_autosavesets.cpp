@@ -1,9 +1,34 @@
 #include "LockHolder.h"
+#include "SaveSetSamples.h"
 #include "persistence/AutoSaveSets.h"
+#include "persistence/SaveSetWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace SaveSetSamples;
+
+namespace {
+
+// A lock file as QLockFile writes one, for the process pid of the program
+// named, taken on the machine and in the start of it given.
+QByteArray lockText(qint64 pid, const QString &program, const QString &host, const QByteArray &hostId,
+                    const QByteArray &bootId)
+{
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n' + hostId + '\n' + bootId
+        + '\n';
+}
+
+QString thisProgram()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+}
+
+} // namespace
 
 // Which auto-save set each running copy writes, and which sets a crash left.
 class TestAutoSaveSets : public QObject
@@ -18,6 +43,9 @@ private slots:
     void aCrashedCopyLeavesItsSetAbandoned();
     void aDeclinedSetIsSkipped();
     void aNormalEndLeavesNothingAbandoned();
+    void aCrashedCopysCharactersAreNeverTaken();
+    void lockJudgedAsQLockFileDoes_data();
+    void lockJudgedAsQLockFileDoes();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -91,6 +119,64 @@ void TestAutoSaveSets::aNormalEndLeavesNothingAbandoned()
     AutoSaveSets nextStart(m_dir->path());
     QCOMPARE(nextStart.abandoned(), QStringList());
     QCOMPARE(nextStart.claimFree(), nextStart.rosterPath(1));
+}
+
+void TestAutoSaveSets::aCrashedCopysCharactersAreNeverTaken()
+{
+    AutoSaveSets sets(m_dir->path());
+    LockHolder crashed(sets.rosterPath(1) + QStringLiteral(".lock"));
+    QVERIFY(crashed.isHolding());
+    QCOMPARE(SaveTheFile(rosterOf({mira()}), sets.rosterPath(1)), std::nullopt);
+    const QByteArray saved = contents(sets.rosterPath(1));
+    crashed.kill();
+
+    QCOMPARE(sets.claimFree(), sets.rosterPath(2));
+    QCOMPARE(sets.abandoned(), QStringList{sets.rosterPath(1)});
+    // Another copy starting later sees the same.
+    AutoSaveSets other(m_dir->path());
+    QCOMPARE(other.claimFree(), sets.rosterPath(3));
+    QCOMPARE(other.abandoned(), QStringList{sets.rosterPath(1)});
+    QCOMPARE(contents(sets.rosterPath(1)), saved);
+}
+
+void TestAutoSaveSets::lockJudgedAsQLockFileDoes_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<bool>("holderGone");
+
+    const qint64 self = QCoreApplication::applicationPid();
+    const QString host = QSysInfo::machineHostName();
+    const QByteArray hostId = QSysInfo::machineUniqueId();
+    const QByteArray bootId = QSysInfo::bootUniqueId();
+    QTest::newRow("a running copy") << lockText(self, thisProgram(), host, hostId, bootId) << false;
+    QTest::newRow("a lock from before Qt wrote ids") << lockText(self, thisProgram(), host, {}, {}) << false;
+    QTest::newRow("its number now runs another program")
+        << lockText(self, QStringLiteral("kestrin-gone"), host, hostId, bootId) << true;
+    QTest::newRow("the machine started anew")
+        << lockText(self, thisProgram(), host, hostId, QByteArrayLiteral("another-start")) << true;
+    QTest::newRow("half written") << QByteArray("12") << true;
+    QTest::newRow("another machine")
+        << lockText(self, QStringLiteral("kestrin-gone"), QStringLiteral("elsewhere"), QByteArrayLiteral("other-id"),
+                    QByteArrayLiteral("another-start"))
+        << false;
+}
+
+void TestAutoSaveSets::lockJudgedAsQLockFileDoes()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(bool, holderGone);
+
+    AutoSaveSets sets(m_dir->path());
+    QCOMPARE(SaveTheFile(rosterOf({mira()}), sets.rosterPath(1)), std::nullopt);
+    const QByteArray saved = contents(sets.rosterPath(1));
+    QVERIFY(writeBytes(sets.rosterPath(1) + QStringLiteral(".lock"), lock));
+
+    QCOMPARE(sets.abandoned(), holderGone ? QStringList{sets.rosterPath(1)} : QStringList());
+    // Held or left with characters: either way not this copy's to write.
+    QCOMPARE(sets.claimFree(), sets.rosterPath(2));
+    QCOMPARE(contents(sets.rosterPath(1)), saved);
+    // Taking it back on purpose follows the same rule.
+    QCOMPARE(sets.claim(sets.rosterPath(1)), holderGone);
 }
 
 QTEST_GUILESS_MAIN(TestAutoSaveSets)

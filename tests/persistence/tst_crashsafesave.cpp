@@ -11,6 +11,7 @@
 #include <csignal>
 
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -114,10 +115,13 @@ private slots:
     void unfinishableSaveIsDropped_data();
     void unfinishableSaveIsDropped();
     void appendAndSaveFinishFirst();
+    void twoCopiesSaveOneSetInTurn();
+    void unwritableFolderReadsTheDecidedSave();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void copyFixture();
+    void openWholeGeneration(const QString &target, int &g);
     void renameOver(const QString &from, const QString &to);
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -141,6 +145,19 @@ void TestCrashSafeSave::copyFixture()
     QCOMPARE(names.size(), 7);
     for (const QString &name : names)
         QVERIFY(QFile::copy(source.filePath(name), path(name)));
+}
+
+// Opens the set at target, which must be one whole save of generation(g).
+void TestCrashSafeSave::openWholeGeneration(const QString &target, int &g)
+{
+    const OpenResult result = openSaveSet(target);
+    if (const auto *error = std::get_if<FileError>(&result))
+        QFAIL(qPrintable(error->description));
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
+    const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
+    QCOMPARE(set.detailsProblem, std::nullopt);
+    g = set.characters.value(0).MoonStones;
+    QCOMPARE(set.characters, charactersOf(generation(g)));
 }
 
 void TestCrashSafeSave::renameOver(const QString &from, const QString &to)
@@ -172,13 +189,11 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
         if (snapshot(m_dir->path()).size() > 3)
             ++interrupted;
 
-        const OpenResult result = openSaveSet(target);
-        QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
-        const LoadedSaveSet &set = std::get<LoadedSaveSet>(result);
-        QCOMPARE(set.detailsProblem, std::nullopt);
-        const int g = set.characters.value(0).MoonStones;
+        int g = -1;
+        openWholeGeneration(target, g);
+        if (QTest::currentTestFailed())
+            return;
         QVERIFY2(g >= round * SavesPerRound, "an open went back to an older save");
-        QCOMPARE(set.characters, charactersOf(generation(g)));
         QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
 
         QCOMPARE(SaveTheFile(generation((round + 1) * SavesPerRound), target), std::nullopt);
@@ -190,7 +205,11 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
 void TestCrashSafeSave::noteIsWrittenAsTheFixtureHasIt()
 {
     const QByteArray note = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}}), note);
+    QList<QByteArray> digests;
+    for (const QString file : {"party.txt", "party.txt.dat", "party.txt.apf"})
+        digests << SaveIntent::digestOf(contents(fixture(QStringLiteral("interrupted-save/") + temporaryOf(file))));
+    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}, digests}), note);
+    QCOMPARE(SaveIntent::decode(note, 3)->digests, digests);
     QCOMPARE(SaveIntent::temporaryPath(QStringLiteral("/saves/party.txt.dat"), Token),
              QStringLiteral("/saves/.party.txt.dat.0123456789abcdef.new"));
     QCOMPARE(SaveIntent::notePath(QStringLiteral("/saves/party.txt")), QStringLiteral("/saves/.party.txt.saving"));
@@ -227,17 +246,23 @@ void TestCrashSafeSave::unfinishableSaveIsDropped_data()
     QTest::addColumn<QByteArray>("note"); // null: no note
     QTest::addColumn<QString>("lostTemporary");
     QTest::addColumn<QString>("grownTemporary");
+    QTest::addColumn<QString>("alteredTemporary"); // same size, other bytes
 
     const QByteArray whole = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QVERIFY(whole.endsWith("\nend 7148\n"));
-    QTest::newRow("no note") << QByteArray() << QString() << QString();
-    QTest::newRow("note empty") << QByteArray("") << QString() << QString();
-    QTest::newRow("note cut in the token") << whole.left(30) << QString() << QString();
-    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << QString() << QString();
-    QTest::newRow("note without its last line end") << whole.chopped(1) << QString() << QString();
-    QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << QString() << QString();
-    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << QString();
-    QTest::newRow("a new file of another size") << whole << QString() << temporaryOf(QStringLiteral("party.txt.dat"));
+    QVERIFY(whole.endsWith("\nend 8712\n"));
+    const QString none;
+    QTest::newRow("no note") << QByteArray() << none << none << none;
+    QTest::newRow("note empty") << QByteArray("") << none << none << none;
+    QTest::newRow("note cut in the token") << whole.left(30) << none << none << none;
+    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << none << none << none;
+    QTest::newRow("note without its last line end") << whole.chopped(1) << none << none << none;
+    QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << none << none << none;
+    QTest::newRow("note without digests")
+        << QByteArray("Kestrin save in progress\n0123456789abcdef\n77 24 22\nend 7148\n") << none << none << none;
+    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << none << none;
+    QTest::newRow("a new file of another size") << whole << none << temporaryOf(QStringLiteral("party.txt.dat"))
+                                                << none;
+    QTest::newRow("a new file of other bytes") << whole << none << none << temporaryOf(QStringLiteral("party.txt.apf"));
 }
 
 void TestCrashSafeSave::unfinishableSaveIsDropped()
@@ -245,6 +270,7 @@ void TestCrashSafeSave::unfinishableSaveIsDropped()
     QFETCH(QByteArray, note);
     QFETCH(QString, lostTemporary);
     QFETCH(QString, grownTemporary);
+    QFETCH(QString, alteredTemporary);
 
     copyFixture();
     for (const QString &name : Bystanders)
@@ -256,6 +282,11 @@ void TestCrashSafeSave::unfinishableSaveIsDropped()
         QVERIFY(QFile::remove(path(lostTemporary)));
     if (!grownTemporary.isEmpty())
         QVERIFY(writeBytes(path(grownTemporary), contents(path(grownTemporary)) + "x"));
+    if (!alteredTemporary.isEmpty()) {
+        QByteArray bytes = contents(path(alteredTemporary));
+        bytes[bytes.size() - 3] = '9';
+        QVERIFY(writeBytes(path(alteredTemporary), bytes));
+    }
 
     const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
     QVERIFY(std::holds_alternative<LoadedSaveSet>(result));
@@ -281,6 +312,101 @@ void TestCrashSafeSave::appendAndSaveFinishFirst()
     QCOMPARE(SaveTheFile(rosterOf({mira()}), path(QStringLiteral("party.txt"))), std::nullopt);
     QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
     QCOMPARE(contents(path(QStringLiteral("party.txt.dat"))), contents(fixture("worked-example/mira.txt.dat")));
+}
+
+void TestCrashSafeSave::twoCopiesSaveOneSetInTurn()
+{
+    constexpr int Copies = 2;
+    constexpr int SavesPerCopy = 40;
+    const QString target = path(QStringLiteral("party.txt"));
+    QCOMPARE(SaveTheFile(generation(0), target), std::nullopt);
+
+    QList<pid_t> copies;
+    for (int copy = 1; copy <= Copies; ++copy) {
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            int failed = 0;
+            for (int k = 1; k <= SavesPerCopy; ++k) {
+                if (SaveTheFile(generation(copy * 100 + k), target))
+                    ++failed;
+                // Some time between saves, as a user gives.
+                ::usleep(QRandomGenerator::global()->bounded(20001));
+            }
+            ::_exit(failed);
+        }
+        copies << child;
+    }
+    // A third copy opens the set while the two save it.
+    int opens = 0;
+    QList<pid_t> running = copies;
+    while (!running.isEmpty()) {
+        int g = -1;
+        openWholeGeneration(target, g);
+        if (QTest::currentTestFailed())
+            return;
+        ++opens;
+        for (qsizetype i = running.size() - 1; i >= 0; --i) {
+            int status = 0;
+            if (::waitpid(running.at(i), &status, WNOHANG) == running.at(i)) {
+                QVERIFY(WIFEXITED(status));
+                QCOMPARE(WEXITSTATUS(status), 0); // every save of that copy succeeded
+                running.removeAt(i);
+            }
+        }
+    }
+    qInfo("%d opens while two copies saved", opens);
+    const int last = std::get<LoadedSaveSet>(openSaveSet(target)).characters.value(0).MoonStones;
+    QVERIFY(last == 100 + SavesPerCopy || last == 200 + SavesPerCopy);
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+}
+
+// Runs openSaveSet in a child process that cannot write the folder (as
+// another user when the test runs as the superuser, who may write anywhere):
+// whether it read the fixture's new save whole, without a problem.
+void TestCrashSafeSave::unwritableFolderReadsTheDecidedSave()
+{
+    copyFixture();
+    renameOver(temporaryOf(QStringLiteral("party.txt")), QStringLiteral("party.txt"));
+    const auto before = snapshot(m_dir->path());
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0555), 0);
+
+    int answer[2];
+    QCOMPARE(::pipe(answer), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        ::close(answer[0]);
+        constexpr uid_t Nobody = 65534;
+        char verdict = 'x';
+        if (::geteuid() == 0 && (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0))
+            verdict = 'u';
+        else if (::access(QFile::encodeName(m_dir->path()).constData(), W_OK) == 0)
+            verdict = 'w';
+        else {
+            const OpenResult result = openSaveSet(path(QStringLiteral("party.txt")));
+            const auto *set = std::get_if<LoadedSaveSet>(&result);
+            if (set && !set->detailsProblem && set->characters == QList<CharacterRecord>{newCharacter()})
+                verdict = 'y';
+            else
+                verdict = 'n';
+        }
+        (void)!::write(answer[1], &verdict, 1);
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    char verdict = 0;
+    const bool answered = ::read(answer[0], &verdict, 1) == 1;
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0700), 0);
+    QVERIFY(answered);
+    if (verdict == 'u' || verdict == 'w')
+        QSKIP("No user here is kept from writing the folder");
+    QCOMPARE(verdict, 'y');
+    // Nothing could be finished, so all stays for an open that can.
+    QCOMPARE(snapshot(m_dir->path()), before);
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafeSave)

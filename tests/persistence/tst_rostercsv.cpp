@@ -98,6 +98,8 @@ private slots:
     void bytesForSpreadsheets();
     void subplotColumns_data();
     void subplotColumns();
+    void formulaCellsStayText_data();
+    void formulaCellsStayText();
     void exportReplacesAnEarlierFile();
     void failuresLeaveTheFolderAsItWas_data();
     void failuresLeaveTheFolderAsItWas();
@@ -201,6 +203,42 @@ void TestRosterCsv::subplotColumns()
             QCOMPARE(row.at(16 + 2 * k), text);
         }
     }
+}
+
+void TestRosterCsv::formulaCellsStayText_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("cell");
+
+    QTest::newRow("formula") << "=HYPERLINK(\"http://x\")" << "'=HYPERLINK(\"http://x\")";
+    QTest::newRow("plus") << "+1+cmd|' /C calc'!A0" << "'+1+cmd|' /C calc'!A0";
+    QTest::newRow("minus") << "-2+3" << "'-2+3";
+    QTest::newRow("at") << "@SUM(A1)" << "'@SUM(A1)";
+    QTest::newRow("tab") << "\t=1" << "'\t=1";
+    QTest::newRow("carriage return") << "\r=1" << "'\r=1";
+    QTest::newRow("negative number") << "-10" << "-10";
+    QTest::newRow("signed decimal") << "+12.5" << "+12.5";
+    QTest::newRow("lone minus") << "-" << "'-";
+    QTest::newRow("formula later in the cell") << "a=1" << "a=1";
+}
+
+void TestRosterCsv::formulaCellsStayText()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, cell);
+
+    CharacterRecord c = mira();
+    c.Name = typed;
+    c.Psyche = Attribute(typed);
+    c.BioText = typed;
+    c.SubplotNames[1] = typed;
+    const auto rows = CsvReader::readBytes(RosterCsv::formatRoster(rosterOf({c})));
+    QVERIFY(rows);
+    const QStringList &row = rows->at(1);
+    for (const int column : {0, 1, 16, 17})
+        QCOMPARE(row.at(column), cell);
+    QCOMPARE(row.at(2), QStringLiteral("12"));
+    QCOMPARE(row.at(3), QStringLiteral("-3"));
 }
 
 void TestRosterCsv::exportReplacesAnEarlierFile()

@@ -573,6 +573,7 @@ void TestSaveSet::sizeCap_data()
     QCOMPARE(SaveSetFiles::MaxFileSize, Cap);
     QTest::newRow("exactly the cap") << Cap << true;
     QTest::newRow("one byte over the cap") << Cap + 1 << false;
+    // Refused before any reading, as it is no file at all.
     QTest::newRow("endless special file") << qint64(-1) << false;
 }
 
@@ -597,7 +598,8 @@ void TestSaveSet::sizeCap()
         QCOMPARE(std::get<QByteArray>(bytes).size(), size);
     } else {
         QVERIFY(std::holds_alternative<FileError>(bytes));
-        QCOMPARE(std::get<FileError>(bytes), FileError::of(FileError::TooLarge));
+        QCOMPARE(std::get<FileError>(bytes), size >= 0 ? FileError::of(FileError::TooLarge)
+                                                       : FileError::about(FileError::NotAFile, target));
     }
 }
 

@@ -1,6 +1,6 @@
 #include "GuiDriver.h"
 
-#include "ui/Form1.h"
+#include "mainwindow/Form1.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>

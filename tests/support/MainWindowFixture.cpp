@@ -1,8 +1,8 @@
 #include "MainWindowFixture.h"
 
 #include "GuiDriver.h"
-#include "ui/AutoSaver.h"
-#include "ui/Form1.h"
+#include "document/AutoSaver.h"
+#include "mainwindow/Form1.h"
 
 #include <QFile>
 #include <QImage>
@@ -10,10 +10,22 @@
 
 void MainWindowFixture::setUp()
 {
+    prepare();
+    showWindow();
+}
+
+void MainWindowFixture::prepare()
+{
+    m_window.reset();
     m_roster.removeAll();
     m_dialogs.clear();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
+}
+
+void MainWindowFixture::showWindow()
+{
+    m_window.reset();
     m_window = GuiDriver::showMainWindow(m_roster, m_dialogs);
     QVERIFY(m_window);
     m_window->autoSaver().setFolder(path(QStringLiteral("auto")));
@@ -24,6 +36,11 @@ void MainWindowFixture::tearDown()
     m_window.reset();
     m_dir.reset();
     QCOMPARE(m_dialogs.unusedAnswers(), 0);
+}
+
+QString MainWindowFixture::folder() const
+{
+    return m_dir->path();
 }
 
 QString MainWindowFixture::path(const QString &name) const

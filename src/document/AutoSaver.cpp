@@ -1,0 +1,120 @@
+// Writes the roster to this copy's auto-save set between saves and offers one left by a crash.
+
+#include "document/AutoSaver.h"
+
+#include "dialogs/Dialogs.h"
+#include "document/RosterDocument.h"
+#include "model/Roster.h"
+#include "persistence/SaveSetWriter.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QStandardPaths>
+
+namespace {
+
+// How soon a tick that waited behind an open question looks again.
+constexpr int WaitingRetryMs = 500;
+
+// "Restore the 2 characters auto-saved at 14:05?"; a set from another day
+// names the day too, in one form whatever the user's language.
+QString restoreQuestion(qsizetype characters, const QDateTime &savedAt)
+{
+    const QLocale fixed = QLocale::c();
+    QString when = QStringLiteral("at %1").arg(fixed.toString(savedAt.time(), QStringLiteral("HH:mm")));
+    if (savedAt.date() != QDate::currentDate())
+        when = QStringLiteral("on %1 %2").arg(fixed.toString(savedAt.date(), QStringLiteral("d MMMM yyyy")), when);
+    return QStringLiteral("Kestrin did not close normally. Restore the %1 %2 auto-saved %3?")
+        .arg(QString::number(characters), characters == 1 ? QStringLiteral("character") : QStringLiteral("characters"),
+             when);
+}
+
+} // namespace
+
+AutoSaver::AutoSaver(RosterDocument &document, Dialogs &dialogs, QWidget *window)
+    : QObject(window), m_document(document), m_dialogs(dialogs), m_window(window), m_sets(defaultFolder())
+{
+    m_waiting.setSingleShot(true);
+    m_waiting.setInterval(WaitingRetryMs);
+    connect(&m_waiting, &QTimer::timeout, this, &AutoSaver::autoSave);
+}
+
+QString AutoSaver::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+void AutoSaver::setFolder(const QString &folder)
+{
+    m_sets = AutoSaveSets(folder);
+}
+
+QString AutoSaver::path() const
+{
+    if (!m_sets.claimed().isEmpty())
+        return m_sets.claimed();
+    return m_sets.rosterPath(1);
+}
+
+bool AutoSaver::isQuestionOpen() const
+{
+    return m_dialogs.isAsking() || QApplication::activeModalWidget() != nullptr;
+}
+
+void AutoSaver::autoSave()
+{
+    if (isQuestionOpen()) {
+        m_waiting.start();
+        return;
+    }
+    const std::optional<FileError> error = writeNow();
+    if (!error || m_failureShown)
+        return;
+    m_failureShown = true;
+    m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
+    m_failureShown = false;
+}
+
+std::optional<FileError> AutoSaver::writeNow()
+{
+    const Roster &roster = m_document.roster();
+    if (roster.isEmpty() || !m_document.changedSinceWritten())
+        return std::nullopt;
+    if (m_sets.claimed().isEmpty() && m_sets.claimFree(m_declined).isEmpty()) {
+        const bool folderExists = QFileInfo(m_sets.folder()).isDir();
+        return FileError::of(folderExists ? FileError::AccessFailed : FileError::PathNotFound);
+    }
+    if (const std::optional<FileError> error = SaveTheFile(roster, m_sets.claimed()))
+        return error;
+    m_document.autoSaved();
+    emit autoSaved(m_sets.claimed());
+    return std::nullopt;
+}
+
+std::optional<LoadedSaveSet> AutoSaver::offerRestore()
+{
+    for (const QString &path : m_sets.abandoned()) {
+        if (m_declined.contains(path))
+            continue;
+        OpenResult result = openSaveSet(path);
+        auto *loaded = std::get_if<LoadedSaveSet>(&result);
+        if (!loaded || loaded->characters.isEmpty())
+            continue;
+        const QString question = restoreQuestion(loaded->characters.size(), QFileInfo(path).lastModified());
+        if (m_dialogs.showMessage(m_window, question, MessageButtons::YesNo) == MessageAnswer::Yes
+            && m_sets.claim(path)) {
+            return std::move(*loaded);
+        }
+        m_declined << path;
+    }
+    return std::nullopt;
+}
+
+void AutoSaver::takeSet()
+{
+    if (m_sets.claimed().isEmpty())
+        m_sets.claimFree(m_declined);
+}

@@ -1,0 +1,200 @@
+// The File menu's Open, Append, Save, Export as CSV and Close.
+
+#include "document/FileCommands.h"
+
+#include "dialogs/Dialogs.h"
+#include "dialogs/FileDialog.h"
+#include "document/RosterDocument.h"
+#include "document/RosterView.h"
+#include "model/Roster.h"
+#include "persistence/RosterCsv.h"
+#include "persistence/SaveSetWriter.h"
+
+#include <QAction>
+#include <QWidget>
+
+namespace {
+
+const QString SaveSetExtension = QStringLiteral("*.txt");
+const QString SaveSetFilter = QStringLiteral("Text files (*.txt)|*.txt");
+const QString CsvExtension = QStringLiteral("*.csv");
+const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
+
+} // namespace
+
+FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
+                           QAction *mnuClose, QAction *mnuAppend, QWidget *window)
+    : QObject(window)
+    , m_document(document)
+    , m_view(view)
+    , m_dialogs(dialogs)
+    , m_fileDialog(fileDialog)
+    , m_mnuClose(mnuClose)
+    , m_mnuAppend(mnuAppend)
+    , m_window(window)
+{
+    connect(&document, &RosterDocument::closedChanged, this, [this](bool closed) { showFileOpen(!closed); });
+}
+
+QString FileCommands::chooseSaveSetToRead()
+{
+    FileDialog &dialog = m_fileDialog;
+    dialog.setKind(StartFolders::Kind::SaveSets);
+    dialog.setDefaultExt(SaveSetExtension);
+    dialog.setFilter(SaveSetFilter);
+    dialog.setFileName(QString());
+    dialog.ShowOpen();
+    return dialog.FileName();
+}
+
+void FileCommands::Open()
+{
+    if (!mayDropChanges())
+        return;
+    const QString path = chooseSaveSetToRead();
+    if (!path.isEmpty())
+        read(path);
+}
+
+bool FileCommands::openPath(const QString &path)
+{
+    return mayDropChanges() && read(path);
+}
+
+bool FileCommands::read(const QString &path)
+{
+    OpenResult result = openSaveSet(path);
+    if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
+        m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
+        return false;
+    }
+    if (const auto *error = std::get_if<FileError>(&result)) {
+        m_dialogs.showMessage(m_window, SaveSetFormat::openErrorMessage(*error));
+        return false;
+    }
+
+    LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
+    load(loaded, QStringLiteral("Open"));
+    m_document.opened(path);
+    emit opened(path);
+    if (loaded.detailsProblem)
+        m_dialogs.showMessage(m_window, *loaded.detailsProblem);
+    return true;
+}
+
+void FileCommands::restore(LoadedSaveSet restored)
+{
+    load(restored, QStringLiteral("Restore"));
+    m_document.restored();
+}
+
+void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
+{
+    m_document.edit(stepName, [&](Roster &roster) {
+        m_view.closeRoster();
+        for (CharacterRecord &character : loaded.characters)
+            roster.append(std::move(character));
+    });
+    m_view.showReadRoster();
+    showFileOpen(true);
+}
+
+void FileCommands::showFileOpen(bool open)
+{
+    m_view.setFileIsOpen(open);
+    m_mnuClose->setEnabled(open);
+    m_mnuAppend->setEnabled(open);
+}
+
+void FileCommands::Append()
+{
+    const QString path = chooseSaveSetToRead();
+    if (path.isEmpty())
+        return;
+
+    AppendResult result = readForAppend(path, m_document.roster().RosterCount());
+    if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
+        m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
+        return;
+    }
+    if (const auto *error = std::get_if<FileError>(&result)) {
+        m_dialogs.showMessage(m_window, error->description);
+        return;
+    }
+
+    LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
+    m_view.beginAppend();
+    m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
+        for (CharacterRecord &character : appended.characters)
+            roster.append(std::move(character));
+    });
+    m_view.endAppend();
+    if (appended.detailsProblem)
+        m_dialogs.showMessage(m_window, *appended.detailsProblem);
+}
+
+bool FileCommands::Save()
+{
+    m_view.storeEdits();
+    FileDialog &dialog = m_fileDialog;
+    dialog.setKind(StartFolders::Kind::SaveSets);
+    dialog.setDefaultExt(SaveSetExtension);
+    dialog.setFilter(SaveSetFilter);
+    dialog.setFileName(QString());
+    dialog.ShowSave();
+    const QString path = dialog.FileName();
+    if (path.isEmpty())
+        return false;
+    if (const std::optional<FileError> error = SaveTheFile(m_document.roster(), path)) {
+        m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
+        return false;
+    }
+    m_document.saved(path);
+    emit saved(path);
+    return true;
+}
+
+void FileCommands::ExportCsv()
+{
+    m_view.storeEdits();
+    FileDialog &dialog = m_fileDialog;
+    dialog.setKind(StartFolders::Kind::SaveSets);
+    dialog.setDefaultExt(CsvExtension);
+    dialog.setFilter(CsvFilter);
+    dialog.setFileName(QString());
+    dialog.ShowSave();
+    const QString path = dialog.FileName();
+    if (path.isEmpty())
+        return;
+    if (const std::optional<FileError> error = RosterCsv::exportRoster(m_document.roster(), path))
+        m_dialogs.showMessage(m_window, RosterCsv::exportErrorMessage(path, *error));
+}
+
+void FileCommands::Close()
+{
+    if (!mayDropChanges())
+        return;
+    m_document.close(QStringLiteral("Close"), [this](Roster &) { m_view.closeRoster(); });
+    m_mnuClose->setEnabled(false);
+    m_mnuAppend->setEnabled(false);
+}
+
+bool FileCommands::mayDropChanges()
+{
+    // The window may hold an edit not yet stored.
+    m_view.storeEdits();
+    return !m_document.hasUnsavedChanges() || askToSave();
+}
+
+bool FileCommands::mayQuit()
+{
+    return askToSave();
+}
+
+// A save that was cancelled or failed keeps what was not saved.
+bool FileCommands::askToSave()
+{
+    const MessageAnswer answer = m_dialogs.showMessage(
+        m_window, QStringLiteral("Do you want to save?"), MessageButtons::YesNoCancel, QStringLiteral("Save"));
+    return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && Save());
+}

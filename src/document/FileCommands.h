@@ -1,0 +1,86 @@
+#pragma once
+
+#include "persistence/SaveSetReader.h"
+
+#include <QObject>
+#include <QString>
+
+class Dialogs;
+class FileDialog;
+class QAction;
+class QWidget;
+class RosterDocument;
+class RosterView;
+
+// The File menu's commands: moving the roster between the window and save
+// sets. Messages and dialogs go through the dialogs and the window's shared
+// file dialog; every change of the roster goes through the document, and
+// the window is reached only through what view offers.
+class FileCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // mnuClose and mnuAppend are enabled by Open and disabled by Close; undo
+    // and redo of a Close put them back with the file. Messages show over
+    // window.
+    FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
+                 QAction *mnuClose, QAction *mnuAppend, QWidget *window);
+
+    // Replaces the roster with a chosen save set, after offering to save
+    // unsaved changes. A roster file that cannot be read whole leaves the
+    // roster as it was.
+    void Open();
+    // Open with the save set at path instead of a chosen one: the same
+    // question, messages and menu states. True when the roster was replaced.
+    bool openPath(const QString &path);
+    // Adds the characters of a chosen save set after the roster's own.
+    void Append();
+    // Stores the window's edits, asks for a file name and writes the save set;
+    // false when the user cancelled or the writing failed.
+    bool Save();
+    // Stores the window's edits, asks for a file name and writes the roster there
+    // for spreadsheets. The roster's own save set and its unsaved changes
+    // stay as they are.
+    void ExportCsv();
+    // Drops the roster, after offering to save unsaved changes.
+    void Close();
+
+    // Asks "Do you want to save?" when the roster has unsaved changes; true
+    // when the command that asked may go on: the user said No, or Yes and the
+    // roster was saved.
+    bool mayDropChanges();
+    // The quit prompt's question, asked whatever the roster holds; true when
+    // the program may end.
+    bool mayQuit();
+
+    // Puts a roster brought back from an auto-save in place of the one shown,
+    // as unsaved changes with no file.
+    void restore(LoadedSaveSet restored);
+
+signals:
+    // The save set at path was just read by Open.
+    void opened(const QString &path);
+    // The roster was just written to the save set at path by Save.
+    void saved(const QString &path);
+
+private:
+    // Shows the save-set dialog for opening; the chosen path, or empty.
+    QString chooseSaveSetToRead();
+    // Reads the save set at path in place of the roster; false on a failure,
+    // after telling the user.
+    bool read(const QString &path);
+    // Replaces the roster with loaded characters and selects the first.
+    void load(LoadedSaveSet &loaded, const QString &stepName);
+    bool askToSave();
+    // FileIsOpen and the items that need an open file.
+    void showFileOpen(bool open);
+
+    RosterDocument &m_document;
+    RosterView &m_view;
+    Dialogs &m_dialogs;
+    FileDialog &m_fileDialog;
+    QAction *m_mnuClose;
+    QAction *m_mnuAppend;
+    QWidget *m_window;
+};

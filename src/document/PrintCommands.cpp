@@ -1,0 +1,121 @@
+// File > Print... and Export as PDF..., through the Print module.
+
+#include "document/PrintCommands.h"
+
+#include "dialogs/Dialogs.h"
+#include "document/RosterDocument.h"
+#include "model/Roster.h"
+#include "modules/ModuleLoader.h"
+#include "modules/PrintModule.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QMenu>
+#include <QRegularExpression>
+
+namespace {
+
+QString capitalised(const QString &word)
+{
+    return word.left(1).toUpper() + word.mid(1);
+}
+
+} // namespace
+
+PrintCommands::PrintCommands(RosterDocument &document, Dialogs &dialogs, std::function<int()> selectedSlot,
+                             QMenu *menu, QAction *before, QWidget *window)
+    : QObject(window), m_document(document), m_dialogs(dialogs), m_selectedSlot(std::move(selectedSlot)),
+      m_window(window)
+{
+    auto *print = new QAction(QStringLiteral("&Print..."), window);
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    print->setShortcut(QKeySequence::Print);
+    auto *exportPdf = new QAction(QStringLiteral("&Export as PDF..."), window);
+    exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
+    menu->insertActions(before, {print, exportPdf});
+    connect(print, &QAction::triggered, this, &PrintCommands::print);
+    connect(exportPdf, &QAction::triggered, this, &PrintCommands::exportPdf);
+}
+
+void PrintCommands::print()
+{
+    const std::optional<QList<CharacterRecord>> characters = chooseCharacters(QStringLiteral("print"));
+    if (!characters)
+        return;
+    PrintModule *printing = module();
+    if (!printing)
+        return;
+    const QString error = printing->printSheets(*characters, m_dialogs, m_window);
+    if (!error.isEmpty())
+        m_dialogs.showMessage(m_window, error);
+}
+
+void PrintCommands::exportPdf()
+{
+    const std::optional<QList<CharacterRecord>> characters = chooseCharacters(QStringLiteral("export"));
+    if (!characters)
+        return;
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.fileName = proposedFileName(*characters);
+    request.filter = QStringLiteral("PDF files (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    if (!m_document.filePath().isEmpty())
+        request.directory = QFileInfo(m_document.filePath()).absolutePath();
+    const std::optional<QString> path = m_dialogs.chooseFile(m_window, request);
+    if (!path)
+        return;
+    PrintModule *printing = module();
+    if (!printing)
+        return;
+    const QString error = printing->exportSheets(*characters, m_dialogs, *path);
+    if (!error.isEmpty())
+        m_dialogs.showMessage(m_window, error);
+}
+
+std::optional<QList<CharacterRecord>> PrintCommands::chooseCharacters(const QString &verb)
+{
+    const Roster &roster = m_document.roster();
+    if (roster.isEmpty()) {
+        m_dialogs.showMessage(m_window, QStringLiteral("There are no characters to %1.").arg(verb));
+        return std::nullopt;
+    }
+    const int selected = m_selectedSlot();
+    if (roster.isUsedSlot(selected) && roster.RosterCount() > 1) {
+        const QString name = roster.at(selected).Name;
+        const QString question =
+            QStringLiteral("%1 only the sheet of %2?\n\nYes: only %2's sheet.\nNo: the sheets of all %3 "
+                           "characters of the roster.")
+                .arg(capitalised(verb), name)
+                .arg(roster.RosterCount());
+        switch (m_dialogs.showMessage(m_window, question, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes: return QList<CharacterRecord>{roster.at(selected)};
+        case MessageAnswer::No: break;
+        default: return std::nullopt;
+        }
+    }
+    QList<CharacterRecord> characters;
+    for (int slot = 0; slot < roster.RosterCount(); ++slot)
+        characters << roster.at(slot);
+    return characters;
+}
+
+PrintModule *PrintCommands::module()
+{
+    QString error;
+    auto *printing = ModuleLoader::load<PrintModule>(QStringLiteral("kestrin_print"), error);
+    if (!printing)
+        m_dialogs.showMessage(m_window, QStringLiteral("Character sheets cannot be made. %1").arg(error));
+    return printing;
+}
+
+// The one character's name, or the save set's, as a file name.
+QString PrintCommands::proposedFileName(const QList<CharacterRecord> &characters) const
+{
+    QString name = characters.size() == 1 ? characters.first().Name
+                                          : QFileInfo(m_document.filePath()).completeBaseName();
+    name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\r\\n\\t]")), QStringLiteral("_"));
+    if (name.trimmed().isEmpty())
+        name = QStringLiteral("Character sheets");
+    return name + QStringLiteral(".pdf");
+}

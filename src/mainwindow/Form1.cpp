@@ -1,0 +1,587 @@
+// The main window: it creates and wires its parts and the commands, and handles its controls'
+// events.
+
+#include "mainwindow/Form1.h"
+
+#include "desktop/FileDrops.h"
+#include "desktop/ProgramIcon.h"
+#include "desktop/RecentFilesMenu.h"
+#include "desktop/WindowGeometry.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/FileDialog.h"
+#include "document/AutoSaver.h"
+#include "document/DocumentTitle.h"
+#include "document/EditMenu.h"
+#include "document/FileCommands.h"
+#include "document/HistoryCommands.h"
+#include "document/PrintCommands.h"
+#include "document/RosterDocument.h"
+#include "document/SessionEndGuard.h"
+#include "document/StatusLine.h"
+#include "mainwindow/EntryKeys.h"
+#include "mainwindow/OtherWindows.h"
+#include "mainwindow/SubplotsTab.h"
+#include "mainwindow/UndoView.h"
+#include "model/Roster.h"
+#include "widgets/DisplayText.h"
+#include "widgets/TabControl.h"
+#include "widgets/Twips.h"
+
+#include "ui_Form1.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+const QString AddCaption = QStringLiteral("Add");
+const QString ChangeCaption = QStringLiteral("Change");
+const QString EntryTabCaption = QStringLiteral("Character Entry");
+
+// The entry form adds characters only while the roster holds fewer.
+constexpr int EntryFormLimit = 50;
+constexpr int AutoSaveIntervalMs = 60000;
+
+const QString MusicExtension = QStringLiteral("*.mp3");
+// The formats the player plays (the AAC of .m4a files needs GStreamer's
+// libav plugin); MP3 alone second.
+const QString MusicFilter =
+    QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
+                   "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
+
+} // namespace
+
+Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
+    : QMainWindow(parent),
+      ui(std::make_unique<Ui::Form1>()),
+      m_roster(roster),
+      m_dialogs(dialogs),
+      m_commonDialog(std::make_unique<FileDialog>(dialogs, this)),
+      m_timer1(new QTimer(this)),
+      m_document(new RosterDocument(roster, this))
+{
+    ui->setupUi(this);
+    setWindowIcon(programIcon());
+    m_entry = std::make_unique<EntryForm>(*ui, dialogs, this);
+    m_bio = std::make_unique<BioBox>(*m_document, ui->Bio);
+    m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, ui->mnuClose, ui->mnuAppend, this);
+    new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
+    m_autoSaver = new AutoSaver(*m_document, dialogs, this);
+    new SessionEndGuard(*m_files, *m_autoSaver, this);
+    new DocumentTitle(*m_document, this);
+    m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
+    auto *status = new StatusLine(*m_document, *m_files, *m_autoSaver, this);
+    m_tabs = std::make_unique<TabControl>(ui->SSTab1);
+    m_list = new RosterList(*m_document, ui->lstRank, this);
+    new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
+                 [this](int slot) { showUndoneSelection(slot); }, this);
+    m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, [this] {
+        m_list->rebuild();
+        showUndoneSelection(m_currentIndex);
+    }, this);
+    m_subplots = new SubplotsTab(*m_document, dialogs,
+                                 {ui->SubplotName, ui->Subplottext, ui->Command3,
+                                  ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
+                                  ui->lstSubplots, ui->cptSubplot},
+                                 this);
+    connect(m_subplots, &SubplotsTab::editingChanged, this,
+            [this](bool editing) { m_editMenu->setTyping(EditMenu::Typing::SubplotEdit, editing); });
+    new EntryKeys({ui->tabCharacterEntry, m_entry->mainBoxes() + m_entry->powerBoxes(), ui->btnAdd, ui->btnCancel,
+                   ui->tabSubplots, ui->SubplotName, ui->Command3, ui->SubplotEdit, ui->CancelSP},
+                  this);
+    m_frame = std::make_unique<DataFrame>(*ui);
+
+    // The client area is never smaller than its design; the roster list takes
+    // whatever room the window has beyond it. Hidden by "Hide", the list keeps
+    // its room, so the buttons around it stay where they are.
+    ui->centralwidget->setMinimumSize(twipsToPixels(13695), twipsToPixels(8400));
+    QSizePolicy rosterRoom = ui->lstRank->sizePolicy();
+    rosterRoom.setRetainSizeWhenHidden(true);
+    ui->lstRank->setSizePolicy(rosterRoom);
+    resize(minimumSizeHint());
+    // The design place on the first start; later, where the user left it.
+    move(twipsToPixels(915), twipsToPixels(840));
+    new WindowGeometry(this);
+
+    connect(ui->AddNew, &QPushButton::clicked, this, &Form1::onAddNewClicked);
+    connect(ui->btnAdd, &QPushButton::clicked, this, &Form1::onAddClicked);
+    connect(ui->btnEdit, &QPushButton::clicked, this, &Form1::onEditClicked);
+    connect(ui->btnCancel, &QPushButton::clicked, this, &Form1::onCancelChangeClicked);
+    connect(ui->btnClear, &QPushButton::clicked, this, &Form1::onClearClicked);
+    connect(ui->btnDelete, &QPushButton::clicked, this, &Form1::onDeleteClicked);
+    connect(ui->Command5, &QPushButton::clicked, this, &Form1::onHideClicked);
+    connect(m_list, &RosterList::rowClicked, this, &Form1::onRowClicked);
+    connect(m_list, &RosterList::columnClicked, this, &Form1::onColumnClicked);
+    m_windows = new OtherWindows(*m_document, dialogs, [this] { return m_currentIndex; },
+                                 [this] { return SortedBy(); }, this);
+    connect(m_windows, &OtherWindows::pictureChosen, this, &Form1::setImageFileCaption);
+    connect(m_windows, &OtherWindows::rosterReordered, this, &Form1::rosterReordered);
+    connect(ui->Command1, &QPushButton::clicked, m_windows, &OtherWindows::showRankings);
+
+    connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
+    connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
+    connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
+    connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
+    connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
+    connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
+    connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
+    connect(ui->MediaPlayer1, &MediaPlayer::playbackUnavailable, this,
+            [this](const QString &reason) { m_dialogs.showMessage(this, reason); });
+    connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
+    connect(ui->mnuAbout, &QAction::triggered, m_windows, &OtherWindows::showAbout);
+    connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
+    connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
+    connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
+    new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
+
+    auto *drops = new FileDrops(*m_files, dialogs, [this] { return hasSelectedCharacter(); }, this, ui->tabDetails);
+    connect(drops, &FileDrops::pictureDropped, this, &Form1::setImageFileCaption);
+
+    // The Bio box stores on losing the focus and answers clicks; the
+    // thumbnail opens the picture viewer.
+    ui->Bio->installEventFilter(this);
+    ui->Bio->viewport()->installEventFilter(this);
+    ui->Thumbnail->installEventFilter(this);
+
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(AutoSaveIntervalMs);
+    connect(m_timer1, &QTimer::timeout, m_autoSaver, &AutoSaver::autoSave);
+
+    // Start-up state.
+    m_currentIndex = -1;
+    m_fileIsOpen = false;
+    ui->mnuClose->setEnabled(false);
+    ui->mnuAppend->setEnabled(false);
+    ui->Command3->setEnabled(false);
+    ui->MediaPlayer1->setAutoStart(true);
+    m_entry->ClearEntryFields();
+    m_list->UpdateList();
+    m_timer1->start();
+}
+
+Form1::~Form1() = default;
+
+bool Form1::hasSelectedCharacter() const
+{
+    return m_roster.isUsedSlot(m_currentIndex);
+}
+
+void Form1::ShowCharacterData()
+{
+    m_frame->show(m_roster.at(m_currentIndex));
+    m_bio->showBioOf(m_currentIndex);
+}
+
+void Form1::ShowSubplots()
+{
+    m_subplots->ShowSubplots(m_currentIndex);
+}
+
+void Form1::ClearSubplotList()
+{
+    m_subplots->ShowSubplots(-1);
+}
+
+void Form1::RemoveCharacter(int index)
+{
+    m_list->removeRow(index);
+    m_document->edit(QStringLiteral("Delete %1").arg(m_roster.at(index).Name),
+                     [index](Roster &roster) { roster.RemoveCharacter(index); });
+}
+
+void Form1::CloseRoster()
+{
+    for (int index = m_roster.RosterCount() - 1; index >= 0; --index)
+        RemoveCharacter(index);
+    m_bio->showBioOf(-1);
+    ClearSubplotList();
+    m_fileIsOpen = false;
+}
+
+bool Form1::isInChangeMode() const
+{
+    return ui->btnAdd->text() != AddCaption;
+}
+
+void Form1::endChangeMode()
+{
+    if (isInChangeMode())
+        onCancelChangeClicked();
+}
+
+void Form1::highlightSelectedRow()
+{
+    m_list->highlight(m_currentIndex);
+}
+
+void Form1::rosterReordered()
+{
+    endChangeMode();
+    m_list->ClearList();
+    m_list->UpdateList();
+    showRebuiltSelection();
+    ShowSubplots();
+}
+
+// A rebuilt list selects its first row. Everything that names the selected
+// character follows it — the frame, the bio, the picture path, the tab
+// caption and the thumbnail — so that Edit and Delete act on the character
+// shown. The music waits for a click on the row.
+void Form1::showRebuiltSelection()
+{
+    if (m_list->count() == 0)
+        return;
+    m_currentIndex = m_list->selectedSlot();
+    ShowCharacterData();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    setImageFileCaption(character.ImageFile);
+    nameEntryTab(character.Name);
+    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
+}
+
+void Form1::nameEntryTab(const QString &name)
+{
+    if (m_tabs->caption().contains(EntryTabCaption))
+        m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
+}
+
+void Form1::showThumbnail(const QPixmap &picture)
+{
+    if (picture.isNull())
+        ui->Thumbnail->clear();
+    else
+        ui->Thumbnail->setPixmap(picture);
+}
+
+// The Bio box follows the selected character.
+void Form1::showSelectedBio()
+{
+    m_bio->showBioOf(hasSelectedCharacter() ? m_currentIndex : -1);
+}
+
+void Form1::onAddNewClicked()
+{
+    m_entry->UnlockEntryFields();
+    m_bio->showBioOf(-1);
+    m_currentIndex = -1;
+    ShowSubplots();
+    ui->txtName->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, true);
+}
+
+void Form1::onAddClicked()
+{
+    const std::optional<EntryForm::WholeNumbers> numbers = m_entry->read();
+    if (!numbers)
+        return;
+    if (isInChangeMode())
+        changeCharacter(*numbers);
+    else
+        addCharacter(*numbers);
+    m_entry->ClearEntryFields();
+}
+
+void Form1::addCharacter(const EntryForm::WholeNumbers &numbers)
+{
+    if (m_roster.RosterCount() >= EntryFormLimit) {
+        m_dialogs.showMessage(
+            this, QStringLiteral("Array limit reached.  To add more, Increase the array size in options"));
+        return;
+    }
+    CharacterRecord character;
+    m_entry->write(character, numbers, false);
+    // The box holds the new character's bio only while it shows no stored
+    // one (after "Add new Character"); another character's bio stays theirs.
+    if (m_bio->slot() < 0)
+        character.BioText = m_bio->text();
+    const QString step = QStringLiteral("Add %1").arg(character.Name);
+    int slot = -1;
+    m_document->edit(step, [&](Roster &roster) { slot = roster.append(std::move(character)); });
+    m_list->addRow(slot);
+    m_bio->showBioOf(-1);
+    LockEntryFields();
+    m_currentIndex = -2;
+    ShowSubplots();
+}
+
+// Change mode ends on every change of the selection, so the selected
+// character is the one Edit loaded.
+void Form1::changeCharacter(const EntryForm::WholeNumbers &numbers)
+{
+    const bool selected = hasSelectedCharacter();
+    if (selected) {
+        CharacterRecord character = m_roster.at(m_currentIndex);
+        m_entry->write(character, numbers, true);
+        const int slot = m_currentIndex;
+        m_document->edit(QStringLiteral("Change %1").arg(character.Name),
+                         [&](Roster &roster) { roster.replace(slot, std::move(character)); });
+    }
+    ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
+    if (selected)
+        ShowCharacterData();
+    m_list->ClearList();
+    m_list->UpdateList();
+    highlightSelectedRow();
+    ui->txtName->setEnabled(true);
+    ui->btnCancel->hide();
+    ui->btnClear->show();
+    ShowSubplots();
+}
+
+void Form1::onEditClicked()
+{
+    if (!hasSelectedCharacter())
+        return;
+    m_entry->load(m_roster.at(m_currentIndex));
+    ui->btnAdd->setText(ChangeCaption);
+    m_entry->UnlockEntryFields();
+    ui->txtName->setEnabled(false);
+    ui->btnClear->hide();
+    ui->btnCancel->show();
+    ui->txtPsyche->setFocus();
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, true);
+}
+
+void Form1::onCancelChangeClicked()
+{
+    m_entry->ClearEntryFields();
+    ui->btnAdd->setText(AddCaption);
+    m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
+    ui->txtName->setEnabled(true);
+    ui->btnCancel->hide();
+    ui->btnClear->show();
+}
+
+void Form1::onClearClicked()
+{
+    m_entry->ClearEntryFields();
+    if (ui->txtName->isEnabled())
+        ui->txtName->setFocus();
+}
+
+void Form1::onDeleteClicked()
+{
+    if (hasSelectedCharacter()) {
+        endChangeMode();
+        RemoveCharacter(m_currentIndex);
+        showNoSelection();
+    }
+    ui->btnDelete->setEnabled(false);
+}
+
+// Locking ends the entry of a new character: it was added, or the user
+// turned to another one.
+void Form1::LockEntryFields()
+{
+    m_entry->LockEntryFields();
+    m_editMenu->setTyping(EditMenu::Typing::NewCharacter, false);
+}
+
+void Form1::storeEdits()
+{
+    storeBio();
+}
+
+void Form1::closeRoster()
+{
+    endChangeMode();
+    CloseRoster();
+}
+
+// The list shows its first row selected: the window shows that character,
+// not one of the roster just closed.
+void Form1::showReadRoster()
+{
+    m_list->UpdateList();
+    if (m_roster.isEmpty()) {
+        m_currentIndex = 0;
+        ShowSubplots();
+    } else {
+        onRowClicked(1);
+    }
+}
+
+void Form1::beginAppend()
+{
+    endChangeMode();
+    m_list->ClearList();
+}
+
+void Form1::endAppend()
+{
+    m_list->UpdateList();
+    highlightSelectedRow();
+}
+
+// Every view but the list is rebuilt from the roster put back, with the
+// selection it had then.
+void Form1::showUndoneSelection(int slot)
+{
+    endChangeMode();
+    if (!m_roster.isUsedSlot(slot)) {
+        showNoSelection();
+        m_currentIndex = slot;
+        return;
+    }
+    m_currentIndex = slot;
+    highlightSelectedRow();
+    ShowCharacterData();
+    ShowSubplots();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    ui->lblImageFile->setText(character.ImageFile);
+    nameEntryTab(character.Name);
+    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
+    ui->btnEdit->setEnabled(true);
+    ui->btnDelete->setEnabled(true);
+    m_subplots->enableAdd();
+}
+
+// The slot of a deleted character holds the next one now, which the user
+// never picked: nothing stays selected, and nothing on screen names either
+// of them, so Edit cannot change a character other than the one shown.
+void Form1::showNoSelection()
+{
+    m_currentIndex = -1;
+    m_frame->clear();
+    showSelectedBio();
+    ui->lblImageFile->clear();
+    showThumbnail(QPixmap());
+    if (m_tabs->caption().contains(EntryTabCaption))
+        m_tabs->setCaption(EntryTabCaption);
+    ShowSubplots();
+    highlightSelectedRow();
+    ui->btnEdit->setEnabled(false);
+}
+
+void Form1::onHideClicked()
+{
+    ui->lstRank->setVisible(ui->lstRank->isHidden());
+    ui->Characterdata->setVisible(ui->Characterdata->isHidden());
+}
+
+void Form1::onRowClicked(int position)
+{
+    endChangeMode();
+    m_currentIndex = position - 1;
+    LockEntryFields();
+    ShowCharacterData();
+    ShowSubplots();
+    const CharacterRecord &character = m_roster.at(m_currentIndex);
+    setImageFileCaption(character.ImageFile);
+    nameEntryTab(m_list->nameAt(position));
+    if (loadPictureAndMusic(character)) {
+        ui->btnEdit->setEnabled(true);
+        ui->btnDelete->setEnabled(true);
+        m_subplots->enableAdd();
+    } else {
+        m_dialogs.showMessage(this, QStringLiteral("Could not load image"));
+        ui->btnEdit->setEnabled(true);
+    }
+}
+
+bool Form1::loadPictureAndMusic(const CharacterRecord &character)
+{
+    const std::optional<QPixmap> picture = m_pictures.pictureAt(character.ImageFile);
+    if (!picture)
+        return false;
+    showThumbnail(*picture);
+    return ui->MediaPlayer1->takeFile(character.MusicFile);
+}
+
+void Form1::onColumnClicked(const QString &key)
+{
+    endChangeMode();
+    m_list->sortBy(key);
+    m_list->ClearList();
+    m_list->UpdateList();
+    m_list->MarkSortColumn(key);
+    showRebuiltSelection();
+    ShowSubplots();
+}
+
+// The Ok of the Add Picture window and the selection both set the caption;
+// either way it becomes the selected character's picture path.
+void Form1::setImageFileCaption(const QString &path)
+{
+    ui->lblImageFile->setText(DisplayText::shortened(path));
+    if (!hasSelectedCharacter())
+        return;
+    const int slot = m_currentIndex;
+    m_document->edit(QStringLiteral("Picture of %1").arg(m_roster.at(slot).Name),
+                     [slot, &path](Roster &roster) { roster.at(slot).ImageFile = path; });
+}
+
+void Form1::onBioClicked()
+{
+    if (m_currentIndex != -2)
+        return;
+    m_dialogs.showMessage(this, QStringLiteral("Please chose a character to add bio too"));
+    // The button is on the first tab; it can take the focus only there.
+    ui->SSTab1->setCurrentWidget(ui->tabCharacterEntry);
+    ui->AddNew->setFocus();
+}
+
+void Form1::onAddPictureClicked()
+{
+    if (!hasSelectedCharacter()) {
+        m_dialogs.showMessage(this, QStringLiteral("Please selected an Amberite to associate with the picture."));
+        return;
+    }
+    m_windows->showAddPicture();
+}
+
+// With no character to take it, the dialog is not shown at all.
+void Form1::onAddMusicClicked()
+{
+    if (!hasSelectedCharacter()) {
+        m_dialogs.showMessage(this, QStringLiteral("Please select an Amberite to associate with the music."));
+        return;
+    }
+    m_commonDialog->setKind(StartFolders::Kind::Music);
+    m_commonDialog->setDefaultExt(MusicExtension);
+    m_commonDialog->setFilter(MusicFilter);
+    m_commonDialog->setFileName(QString());
+    m_commonDialog->ShowOpen();
+    const QString music = m_commonDialog->FileName();
+    const int slot = m_currentIndex;
+    m_document->edit(QStringLiteral("Music of %1").arg(m_roster.at(slot).Name),
+                     [slot, &music](Roster &roster) { roster.at(slot).MusicFile = music; });
+}
+
+void Form1::restoreAfterCrash()
+{
+    if (std::optional<LoadedSaveSet> restored = m_autoSaver->offerRestore())
+        m_files->restore(std::move(*restored));
+    m_autoSaver->takeSet();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    // A save that was cancelled or failed keeps the window, and the roster
+    // that was not saved.
+    if (!m_files->mayQuit()) {
+        event->ignore();
+        return;
+    }
+    m_windows->closeAll();
+    if (QWidget *history = m_history->historyWindow())
+        history->close();
+    event->accept();
+}
+
+bool Form1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->Bio && event->type() == QEvent::FocusOut) {
+        storeBio();
+    } else if (watched == ui->Bio->viewport() && event->type() == QEvent::MouseButtonPress) {
+        onBioClicked();
+    } else if (watched == ui->Thumbnail && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        if (mouse->button() == Qt::LeftButton && ui->Thumbnail->rect().contains(mouse->position().toPoint()))
+            m_windows->showViewer(ui->Thumbnail->pixmap());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,37 @@
+// The About box.
+
+#include "windows/frmAbout.h"
+#include "ui_frmAbout.h"
+
+#include "desktop/ProgramIcon.h"
+
+namespace {
+
+const QString ApplicationTitle = QStringLiteral("Kestrin");
+
+} // namespace
+
+frmAbout::frmAbout(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::frmAbout>())
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFixedSize(size());
+
+    const QIcon icon = programIcon();
+    setWindowIcon(icon);
+    ui->picIcon->setPixmap(icon.pixmap(ui->picIcon->size()));
+
+    setWindowTitle(QStringLiteral("About ") + ApplicationTitle);
+    ui->lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                                .arg(KESTRIN_VERSION_MAJOR)
+                                .arg(KESTRIN_VERSION_MINOR)
+                                .arg(KESTRIN_VERSION_PATCH));
+    ui->lblTitle->setText(ApplicationTitle);
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+frmAbout::~frmAbout() = default;
