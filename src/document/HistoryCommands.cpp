@@ -1,3 +1,5 @@
+// Recording each File > Save in the history, and what the History window may do to the roster.
+
 #include "document/HistoryCommands.h"
 
 #include "history/SaveHistory.h"

@@ -1,3 +1,5 @@
+// What changed from save to save, and the chart's points.
+
 #include "history/HistoryTimeline.h"
 
 #include "model/Conversions.h"

@@ -1,3 +1,5 @@
+// A character record as the bytes the history stores and hashes.
+
 #include "history/RecordBytes.h"
 
 #include <QDataStream>

@@ -1,3 +1,5 @@
+// The history file beside a save set: recording, reading, forgetting.
+
 #include "history/SaveHistory.h"
 
 #include "history/RecordBytes.h"

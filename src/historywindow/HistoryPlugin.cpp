@@ -1,3 +1,5 @@
+// The History module's entry.
+
 #include "historywindow/HistoryPlugin.h"
 
 #include "historywindow/HistoryWindow.h"

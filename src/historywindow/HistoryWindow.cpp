@@ -1,3 +1,5 @@
+// The History window: the saves, their characters, the chart, and what comes back.
+
 #include "historywindow/HistoryWindow.h"
 #include "ui_HistoryWindow.h"
 
