@@ -25,11 +25,12 @@ build_packages=(
     libbenchmark-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
-# libraries of the Compare and Print modules and the GStreamer plugins
-# without which Qt Multimedia plays nothing.
+# libraries of the Compare and Print modules, Qt's SQLite driver for the
+# history files and the GStreamer plugins without which Qt Multimedia plays
+# nothing. (Qt Sql's CMake files come with qt6-base-dev.)
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-    libqt6charts6 libqt6printsupport6
+    libqt6charts6 libqt6printsupport6 libqt6sql6-sqlite
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )

@@ -8,7 +8,7 @@ set -eu
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRIN_BENCH=ON >/dev/null
-cmake --build "$build" --target bench_saveset bench_gui bench_longtexts -- -j2
+cmake --build "$build" --target bench_saveset bench_gui bench_longtexts bench_history -- -j2
 
 # A fixed, private environment: a fixed locale and a HOME of its own, so
 # that nothing the benchmarks do reaches the user's files.
@@ -47,7 +47,7 @@ fi
 # Repetitions in random order, so that a busy moment of the machine falls
 # on both sides of a ratio; each ratio is taken from the medians.
 status=0
-for bench in bench_saveset bench_gui bench_longtexts; do
+for bench in bench_saveset bench_gui bench_longtexts bench_history; do
     echo "== $bench"
     "$build/bench/$bench" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
         --benchmark_enable_random_interleaving=true "$@" || { rc=$?; [ $status -ne 0 ] || status=$rc; }

@@ -5,6 +5,7 @@
 
 #include "persistence/SaveSetReader.h"
 #include "modules/CompareModule.h"
+#include "modules/HistoryModule.h"
 #include "modules/MediaModule.h"
 #include "modules/ModuleLoader.h"
 #include "modules/PrintModule.h"
@@ -70,7 +71,9 @@ bool InstallCheck::checkModules()
                                                 QStringLiteral("kestrin_print"));
     const bool media = checkModule<MediaModule>(m_out, m_err, QStringLiteral("music"),
                                                 QStringLiteral("kestrin_media"));
-    return compare && print && media;
+    const bool history = checkModule<HistoryModule>(m_out, m_err, QStringLiteral("History"),
+                                                    QStringLiteral("kestrin_historywindow"));
+    return compare && print && media && history;
 }
 
 int InstallCheck::run(const QString &saveSet)

@@ -14,6 +14,7 @@
 #include "document/DocumentTitle.h"
 #include "document/EditMenu.h"
 #include "document/FileCommands.h"
+#include "document/HistoryCommands.h"
 #include "document/PrintCommands.h"
 #include "document/RosterDocument.h"
 #include "document/SessionEndGuard.h"
@@ -76,13 +77,17 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
     m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
-    new StatusLine(*m_document, *m_files, *m_autoSaver, this);
+    auto *status = new StatusLine(*m_document, *m_files, *m_autoSaver, this);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
     auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);
     new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
+    m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, [this] {
+        m_list->rebuild();
+        showUndoneSelection(m_currentIndex);
+    }, this);
     m_subplots = new SubplotsTab(*m_document, dialogs,
                                  {ui->SubplotName, ui->Subplottext, ui->Command3,
                                   ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP,
@@ -153,6 +158,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuAbout, &QAction::triggered, m_windows, &OtherWindows::showAbout);
     connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
     connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
+    connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
     new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
     auto *drops = new FileDrops(*m_files, dialogs, [this] { return hasSelectedCharacter(); }, this, ui->tabDetails);
@@ -586,6 +592,8 @@ void Form1::closeEvent(QCloseEvent *event)
         return;
     }
     m_windows->closeAll();
+    if (QWidget *history = m_history->historyWindow())
+        history->close();
     event->accept();
 }
 

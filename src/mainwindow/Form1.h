@@ -20,6 +20,7 @@ class Dialogs;
 class EditMenu;
 class FileCommands;
 class FileDialog;
+class HistoryCommands;
 class OtherWindows;
 class QTimer;
 class Roster;
@@ -160,6 +161,7 @@ private:
     RosterDocument *m_document;
     EditMenu *m_editMenu;
     FileCommands *m_files;
+    HistoryCommands *m_history;
     AutoSaver *m_autoSaver;
     OtherWindows *m_windows;
 

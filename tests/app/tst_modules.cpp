@@ -57,7 +57,7 @@ bool writeSilence(const QString &path, int seconds)
 
 } // namespace
 
-// The Compare and Print modules loaded by the main window as the program
+// The Compare, Print and History modules loaded by the main window as the program
 // loads them, on first use: this test links the window library whole and
 // exports it, as the program does, and not the modules' code. CTest points
 // KESTRIN_MODULE_PATH at the built modules.
@@ -81,6 +81,8 @@ private slots:
     void nothingToPutOnPaper();
     void printAsksForAPrinter();
     void missingModulesAreReported();
+    void historyOpensOnceAndClosesWithTheMainWindow();
+    void missingHistoryModuleIsReported();
     void musicPlays();
     void missingMediaModuleIsReportedOnce();
 
@@ -317,6 +319,38 @@ void TestModules::missingModulesAreReported()
                  "Character sheets cannot be made. The module libkestrin_print.so was not found in ")),
              qPrintable(messages.at(1)));
     QVERIFY(compareWindows().isEmpty());
+}
+
+// The History module, with the history of the set just saved.
+void TestModules::historyOpensOnceAndClosesWithTheMainWindow()
+{
+    addThree();
+    m_dialogs.answerFile(m_fixture.path(QStringLiteral("party.txt")));
+    trigger("mnuSave");
+    trigger("mnuHistory");
+    trigger("mnuHistory");
+    const QList<QWidget *> windows = m_fixture.window().findChildren<QWidget *>(QStringLiteral("HistoryWindow"));
+    QCOMPARE(windows.size(), 1);
+    const QPointer<QWidget> history = windows.first();
+    QVERIFY(history->isWindow());
+    QVERIFY(history->isVisible());
+    QCOMPARE(find<QListWidget>(history, QStringLiteral("lstSaves"))->count(), 1);
+    QCOMPARE(find<QListWidget>(history, QStringLiteral("lstHistoryCharacters"))->count(), 3);
+    m_dialogs.answerMessage(MessageAnswer::No);
+    QVERIFY(m_fixture.window().close());
+    QTRY_VERIFY(history.isNull());
+}
+
+void TestModules::missingHistoryModuleIsReported()
+{
+    qputenv(ModulePath, m_fixture.folder().toLocal8Bit());
+    trigger("mnuHistory");
+    const QStringList messages = m_dialogs.messageTexts();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith(QStringLiteral(
+                 "The History window cannot be opened. The module libkestrin_historywindow.so was not found in ")),
+             qPrintable(messages.at(0)));
+    QVERIFY(m_fixture.window().findChildren<QWidget *>(QStringLiteral("HistoryWindow")).isEmpty());
 }
 
 // Selecting a character plays its music through the Media module: the

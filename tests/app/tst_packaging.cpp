@@ -116,6 +116,7 @@ void TestPackaging::installedTreeIsComplete()
                                      ModuleFolder + QStringLiteral("/libkestrin_compare.so"),
                                      ModuleFolder + QStringLiteral("/libkestrin_print.so"),
                                      ModuleFolder + QStringLiteral("/libkestrin_media.so"),
+                                     ModuleFolder + QStringLiteral("/libkestrin_historywindow.so"),
                                      // The icon theme's fixed sizes
                                      QStringLiteral("share/icons/hicolor/16x16/apps/kestrin.png"),
                                      QStringLiteral("share/icons/hicolor/32x32/apps/kestrin.png"),

@@ -119,10 +119,12 @@ void TestInstallCheck::modulesLoadFromWhereTheyAreFound()
     const QDir built(QStringLiteral(KESTRIN_BUILT_MODULES));
     QCOMPARE(m_out, QStringLiteral("Loaded the Compare module from %1.\n"
                                    "Loaded the print module from %2.\n"
-                                   "Loaded the music module from %3.\n")
+                                   "Loaded the music module from %3.\n"
+                                   "Loaded the History module from %4.\n")
                         .arg(built.filePath(QStringLiteral("libkestrin_compare.so")),
                              built.filePath(QStringLiteral("libkestrin_print.so")),
-                             built.filePath(QStringLiteral("libkestrin_media.so"))));
+                             built.filePath(QStringLiteral("libkestrin_media.so")),
+                             built.filePath(QStringLiteral("libkestrin_historywindow.so"))));
     QCOMPARE(m_err, QString());
 }
 
@@ -132,8 +134,9 @@ void TestInstallCheck::eachMissingModuleIsReported()
     QVERIFY(!InstallCheck(m_outStream, m_errStream).checkModules());
     QCOMPARE(m_out, QString());
     const QStringList errors = m_err.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(errors.size(), 3);
-    const QStringList files{"libkestrin_compare.so", "libkestrin_print.so", "libkestrin_media.so"};
+    QCOMPARE(errors.size(), 4);
+    const QStringList files{"libkestrin_compare.so", "libkestrin_print.so", "libkestrin_media.so",
+                            "libkestrin_historywindow.so"};
     for (int i = 0; i < files.size(); ++i) {
         QVERIFY2(errors.at(i).startsWith(QStringLiteral("The module %1 was not found in ").arg(files.at(i))),
                  qPrintable(errors.at(i)));

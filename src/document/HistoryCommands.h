@@ -1,0 +1,66 @@
+#pragma once
+
+#include "model/CharacterRecord.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class Dialogs;
+class FileCommands;
+class RosterDocument;
+class SaveHistory;
+class StatusLine;
+
+// Every save kept: records each File > Save in the set's history file, and
+// gives the History window what it may do to the roster. Recording comes
+// after the save set is written and never undoes it: when the history
+// cannot be written the status bar says so and the save stands.
+class HistoryCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // showRoster puts the main window's views back in step with the roster
+    // after a character came back from the history.
+    HistoryCommands(RosterDocument &document, FileCommands &files, Dialogs &dialogs, StatusLine &status,
+                    std::function<void()> showRoster, QWidget *window);
+    ~HistoryCommands() override;
+
+    // Shows the History window, loading its module the first time.
+    void showWindow();
+    // The History window, while it is open.
+    QWidget *historyWindow() const { return m_window; }
+
+    // Puts a character from the history back as one step ("Restore Mira"):
+    // in place of the one in replaceSlot, or after the last character when
+    // that names none.
+    void restoreCharacter(const CharacterRecord &character, int replaceSlot);
+    // Puts a whole saved roster in place of the one shown, as unsaved
+    // changes with no file, after offering to save the changes there are;
+    // false when the user kept the roster.
+    bool openSave(QList<CharacterRecord> characters);
+
+signals:
+    // A save was just added to the history file at historyPath.
+    void recorded(const QString &historyPath);
+
+private:
+    void record(const QString &saveSetPath);
+
+    RosterDocument &m_document;
+    FileCommands &m_files;
+    Dialogs &m_dialogs;
+    StatusLine &m_status;
+    std::function<void()> m_showRoster;
+    QWidget *m_parent;
+    QPointer<QWidget> m_window;
+    // The history written last, kept open with what it knows of the
+    // characters it recorded, so that the next save of the set is quick.
+    std::unique_ptr<SaveHistory> m_history;
+};

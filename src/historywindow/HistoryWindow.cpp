@@ -1,0 +1,297 @@
+// The History window: the saves, their characters, the chart, and what comes back.
+
+#include "historywindow/HistoryWindow.h"
+#include "ui_HistoryWindow.h"
+
+#include "history/SaveHistory.h"
+#include "model/Roster.h"
+#include "dialogs/Dialogs.h"
+#include "widgets/DisplayText.h"
+#include "document/HistoryCommands.h"
+#include "document/RosterDocument.h"
+
+#include <QChart>
+#include <QDateTimeAxis>
+#include <QFileInfo>
+#include <QLineSeries>
+#include <QLocale>
+#include <QSignalBlocker>
+#include <QValueAxis>
+
+namespace {
+
+constexpr int SaveRole = Qt::UserRole;
+constexpr int NameRole = Qt::UserRole + 1;
+constexpr int RecordRole = Qt::UserRole + 2;
+
+const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+} // namespace
+
+HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, HistoryCommands &commands, QWidget *parent)
+    : QWidget(parent, Qt::Window),
+      ui(std::make_unique<Ui::HistoryWindow>()),
+      m_document(document),
+      m_dialogs(dialogs),
+      m_commands(commands)
+{
+    ui->setupUi(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    ui->cboHistoryValue->addItems(HistoryTimeline::fieldNames());
+    ui->chartHistory->setRenderHint(QPainter::Antialiasing);
+    QChart *chart = ui->chartHistory->chart();
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    // The axes stay; each value shown changes their ranges and series.
+    m_time = new QDateTimeAxis(chart);
+    m_time->setFormat(QStringLiteral("yyyy-MM-dd"));
+    m_time->setTickCount(4);
+    m_values = new QValueAxis(chart);
+    chart->addAxis(m_time, Qt::AlignBottom);
+    chart->addAxis(m_values, Qt::AlignLeft);
+
+    connect(&document, &RosterDocument::filePathChanged, this, &HistoryWindow::followSaveSet);
+    connect(&commands, &HistoryCommands::recorded, this, [this](const QString &historyPath) {
+        if (m_history && m_history->path() == historyPath)
+            reload();
+    });
+    connect(ui->lstSaves, &QListWidget::currentRowChanged, this, &HistoryWindow::showCharacters);
+    connect(ui->lstHistoryCharacters, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
+        const QString name = item->data(NameRole).toString();
+        if (item->checkState() == Qt::Checked)
+            m_charted.insert(name);
+        else
+            m_charted.remove(name);
+        showChart();
+    });
+    connect(ui->lstHistoryCharacters, &QListWidget::currentRowChanged, this, &HistoryWindow::enableCommands);
+    connect(ui->cboHistoryValue, &QComboBox::currentIndexChanged, this, &HistoryWindow::showChart);
+    connect(ui->cmdRestoreCharacter, &QPushButton::clicked, this, &HistoryWindow::restoreCharacter);
+    connect(ui->cmdOpenSave, &QPushButton::clicked, this, &HistoryWindow::openSave);
+    connect(ui->cmdForgetOlder, &QPushButton::clicked, this, &HistoryWindow::forgetOlder);
+
+    followSaveSet(document.filePath());
+    if (!m_history) {
+        ui->lblHistoryState->setText(
+            QStringLiteral("This roster has not been saved yet: each File > Save adds to its history."));
+        enableCommands();
+    }
+}
+
+HistoryWindow::~HistoryWindow() = default;
+
+void HistoryWindow::followSaveSet(const QString &path)
+{
+    if (path.isEmpty())
+        return;
+    const QString historyPath = SaveHistory::pathFor(path);
+    if (m_history && m_history->path() == historyPath)
+        return;
+    m_history = std::make_unique<SaveHistory>(historyPath);
+    m_charted.clear();
+    setWindowTitle(QStringLiteral("History of %1").arg(DisplayText::shortened(QFileInfo(path).fileName())));
+    reload();
+}
+
+void HistoryWindow::reload()
+{
+    std::variant<HistoryContents, QString> read = m_history->read();
+    const auto *problem = std::get_if<QString>(&read);
+    m_timeline.emplace(problem ? HistoryContents() : std::get<HistoryContents>(std::move(read)));
+    const QList<HistorySave> &saves = m_timeline->saves();
+    if (problem)
+        ui->lblHistoryState->setText(
+            QStringLiteral("The history cannot be shown: %1.").arg(DisplayText::shortened(*problem)));
+    else if (saves.isEmpty())
+        ui->lblHistoryState->setText(QStringLiteral("No saves yet: each File > Save adds to the history."));
+    else
+        ui->lblHistoryState->clear();
+    ui->lblHistoryState->setVisible(!ui->lblHistoryState->text().isEmpty());
+
+    // A first look checks the first character, so that the chart shows
+    // something.
+    if (m_charted.isEmpty() && !saves.isEmpty() && !saves.last().characters.isEmpty())
+        m_charted.insert(saves.last().characters.first().name);
+
+    {
+        const QSignalBlocker quiet(ui->lstSaves);
+        ui->lstSaves->clear();
+        const auto shown = [](const QString &text) { return DisplayText::shortened(text); };
+        for (qsizetype index = saves.size() - 1; index >= 0; --index) {
+            const HistorySave &save = saves.at(index);
+            const qsizetype count = save.characters.size();
+            QString text = QStringLiteral("%1  %2 %3").arg(shownTime(save)).arg(count).arg(
+                count == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+            const QString changes = m_timeline->changes(index, shown);
+            if (!changes.isEmpty())
+                text += QStringLiteral(": ") + changes;
+            auto *item = new QListWidgetItem(DisplayText::shortened(text), ui->lstSaves);
+            item->setToolTip(item->text());
+            item->setData(SaveRole, qlonglong(index));
+        }
+    }
+    ui->lstSaves->setCurrentRow(saves.isEmpty() ? -1 : 0);
+    showCharacters();
+    showChart();
+    showSize();
+}
+
+const HistorySave *HistoryWindow::selectedSave() const
+{
+    const QListWidgetItem *item = ui->lstSaves->currentItem();
+    if (!item || !m_timeline)
+        return nullptr;
+    return &m_timeline->saves().at(item->data(SaveRole).toLongLong());
+}
+
+QString HistoryWindow::shownTime(const HistorySave &save) const
+{
+    return save.time.toString(TimeFormat);
+}
+
+void HistoryWindow::showCharacters()
+{
+    {
+        const QSignalBlocker quiet(ui->lstHistoryCharacters);
+        ui->lstHistoryCharacters->clear();
+        if (const HistorySave *save = selectedSave()) {
+            for (const HistoryCharacter &c : save->characters) {
+                auto *item = new QListWidgetItem(DisplayText::shortened(c.name), ui->lstHistoryCharacters);
+                item->setData(NameRole, c.name);
+                item->setData(RecordRole, c.recordId);
+                item->setCheckState(m_charted.contains(c.name) ? Qt::Checked : Qt::Unchecked);
+            }
+        }
+    }
+    ui->lstHistoryCharacters->setCurrentRow(ui->lstHistoryCharacters->count() > 0 ? 0 : -1);
+    enableCommands();
+}
+
+void HistoryWindow::showChart()
+{
+    QChart *chart = ui->chartHistory->chart();
+    chart->removeAllSeries();
+    if (!m_timeline)
+        return;
+    const int field = ui->cboHistoryValue->currentIndex();
+    chart->setTitle(ui->cboHistoryValue->currentText());
+
+    QStringList names(m_charted.cbegin(), m_charted.cend());
+    names.sort(Qt::CaseInsensitive);
+    QList<QList<QPointF>> lines;
+    std::optional<std::pair<QPointF, QPointF>> bounds;
+    for (const QString &name : names) {
+        lines.append(m_timeline->points(name, field));
+        for (const QPointF &point : lines.last()) {
+            if (!bounds)
+                bounds.emplace(point, point);
+            bounds->first = QPointF(qMin(bounds->first.x(), point.x()), qMin(bounds->first.y(), point.y()));
+            bounds->second = QPointF(qMax(bounds->second.x(), point.x()), qMax(bounds->second.y(), point.y()));
+        }
+    }
+
+    if (bounds) {
+        // A lone point or a flat line still gets room around it.
+        const double spread = qMax(1.0, (bounds->second.y() - bounds->first.y()) / 10);
+        m_values->setRange(bounds->first.y() - spread, bounds->second.y() + spread);
+        m_values->applyNiceNumbers();
+        const qint64 from = qint64(bounds->first.x());
+        const qint64 to = qMax(qint64(bounds->second.x()), from + 60000);
+        m_time->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+    }
+    for (qsizetype line = 0; line < names.size(); ++line) {
+        auto *series = new QLineSeries(chart);
+        series->setName(DisplayText::shortened(names.at(line)));
+        series->setPointsVisible(true);
+        series->replace(lines.at(line));
+        chart->addSeries(series);
+        series->attachAxis(m_time);
+        series->attachAxis(m_values);
+    }
+}
+
+void HistoryWindow::showSize()
+{
+    ui->lblHistorySize->setText(
+        m_history && QFileInfo(m_history->path()).isFile()
+            ? QStringLiteral("History file: %1").arg(QLocale().formattedDataSize(m_history->fileSize()))
+            : QString());
+}
+
+void HistoryWindow::enableCommands()
+{
+    const bool saveChosen = selectedSave() != nullptr;
+    ui->cmdOpenSave->setEnabled(saveChosen);
+    ui->cmdForgetOlder->setEnabled(saveChosen && ui->lstSaves->currentRow() < ui->lstSaves->count() - 1);
+    ui->cmdRestoreCharacter->setEnabled(saveChosen && ui->lstHistoryCharacters->currentItem());
+}
+
+void HistoryWindow::restoreCharacter()
+{
+    const HistorySave *save = selectedSave();
+    const QListWidgetItem *item = ui->lstHistoryCharacters->currentItem();
+    if (!save || !item)
+        return;
+    std::variant<CharacterRecord, QString> read = m_history->character(item->data(RecordRole).toLongLong());
+    if (const auto *problem = std::get_if<QString>(&read)) {
+        m_dialogs.showMessage(this, QStringLiteral("The character cannot be restored: %1.").arg(*problem));
+        return;
+    }
+    const CharacterRecord &character = std::get<CharacterRecord>(read);
+    const Roster &roster = m_document.roster();
+    int sameName = -1;
+    for (int slot = 0; slot < roster.RosterCount() && sameName < 0; ++slot) {
+        if (roster.at(slot).Name == character.Name)
+            sameName = slot;
+    }
+    const QString name = DisplayText::shortened(character.Name);
+    int replaceSlot = -1;
+    if (sameName >= 0) {
+        const MessageAnswer answer = m_dialogs.showMessage(
+            this, QStringLiteral("Replace %1 with the one saved on %2?").arg(name, shownTime(*save)),
+            MessageButtons::YesNoCancel, QStringLiteral("Restore Character"));
+        if (answer == MessageAnswer::Cancel)
+            return;
+        if (answer == MessageAnswer::Yes)
+            replaceSlot = sameName;
+    }
+    if (replaceSlot < 0 && roster.isFull()) {
+        m_dialogs.showMessage(
+            this, QStringLiteral("The roster holds %1 characters, as many as it can: %2 cannot be added.")
+                      .arg(Roster::SlotCount)
+                      .arg(name));
+        return;
+    }
+    m_commands.restoreCharacter(character, replaceSlot);
+}
+
+void HistoryWindow::openSave()
+{
+    const HistorySave *save = selectedSave();
+    if (!save)
+        return;
+    std::variant<QList<CharacterRecord>, QString> read = m_history->roster(save->id);
+    if (const auto *problem = std::get_if<QString>(&read)) {
+        m_dialogs.showMessage(this, QStringLiteral("The save cannot be opened: %1.").arg(*problem));
+        return;
+    }
+    m_commands.openSave(std::get<QList<CharacterRecord>>(std::move(read)));
+}
+
+void HistoryWindow::forgetOlder()
+{
+    const HistorySave *save = selectedSave();
+    if (!save)
+        return;
+    const int older = ui->lstSaves->count() - 1 - ui->lstSaves->currentRow();
+    const QString question =
+        QStringLiteral("Forget the %1 %2 older than the one of %3? They cannot be brought back.")
+            .arg(older)
+            .arg(older == 1 ? QStringLiteral("save") : QStringLiteral("saves"))
+            .arg(shownTime(*save));
+    if (m_dialogs.showMessage(this, question, MessageButtons::YesNo, QStringLiteral("Forget Older Saves"))
+        != MessageAnswer::Yes)
+        return;
+    if (std::optional<QString> problem = m_history->forgetOlderThan(save->id))
+        m_dialogs.showMessage(this, QStringLiteral("The older saves could not be forgotten: %1.").arg(*problem));
+    reload();
+}

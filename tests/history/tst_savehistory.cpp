@@ -1,0 +1,378 @@
+#include "history/HistoryTimeline.h"
+#include "history/SaveHistory.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+CharacterRecord character(const QString &name, const QString &strength = QStringLiteral("12"))
+{
+    CharacterRecord c;
+    c.Name = name;
+    c.Psyche = Attribute(QStringLiteral("Amber"));
+    c.Strength = Attribute(strength);
+    c.Endurance = Attribute(QStringLiteral("10"));
+    c.Warfare = Attribute(QStringLiteral("10"));
+    c.Luck = 3;
+    c.BioText = QStringLiteral("Born in Amber.");
+    return c;
+}
+
+const QDateTime Start(QDate(2026, 3, 1), QTime(20, 0));
+
+HistoryContents readAll(SaveHistory &history)
+{
+    std::variant<HistoryContents, QString> read = history.read();
+    if (const auto *problem = std::get_if<QString>(&read))
+        qFatal("history not read: %s", qPrintable(*problem));
+    return std::get<HistoryContents>(read);
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs one statement on the file through a connection of the test's own.
+void runSql(const QString &path, const QStringList &statements)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("test"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery query(db);
+        for (const QString &statement : statements)
+            QVERIFY2(query.exec(statement), qPrintable(statement));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("test"));
+}
+
+} // namespace
+
+class TestSaveHistory : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void eachRecordIsOneSave();
+    void unchangedCharactersAreStoredOnce();
+    void aRecordComesBackWhole();
+    void changesSinceTheSaveBefore_data();
+    void changesSinceTheSaveBefore();
+    void chartPointsReadRankWordsAndSkipOtherTexts();
+    void forgettingOlderSavesKeepsTheRest();
+    void aHistoryItCannotReadIsLeftAsItIs_data();
+    void aHistoryItCannotReadIsLeftAsItIs();
+    void aFolderInItsPlaceIsReported();
+    void noFileIsNoSavesAndIsNotCreated();
+    void aKillDuringRecordingLosesOnlyThatSave();
+
+private:
+    QString historyPath() const { return m_dir->filePath(QStringLiteral("party.txt.history")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestSaveHistory::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestSaveHistory::eachRecordIsOneSave()
+{
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Mira"), character("Bleys")}, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record({character("Mira")}, "party.txt", Start.addSecs(60)), std::nullopt);
+
+    SaveHistory again(historyPath());
+    const HistoryContents contents = readAll(again);
+    QCOMPARE(contents.saves.size(), 2);
+    QCOMPARE(contents.saves.at(0).time, Start);
+    QCOMPARE(contents.saves.at(0).fileName, QStringLiteral("party.txt"));
+    QCOMPARE(contents.saves.at(0).characters.size(), 2);
+    QCOMPARE(contents.saves.at(0).characters.at(1).name, QStringLiteral("Bleys"));
+    QCOMPARE(contents.saves.at(1).time, Start.addSecs(60));
+    QCOMPARE(contents.saves.at(1).characters.size(), 1);
+}
+
+void TestSaveHistory::unchangedCharactersAreStoredOnce()
+{
+    QList<CharacterRecord> roster{character("Mira"), character("Bleys"), character("Corwin")};
+    {
+        SaveHistory history(historyPath());
+        QCOMPARE(history.record(roster, "party.txt", Start), std::nullopt);
+        roster[2].Strength = Attribute(QStringLiteral("15"));
+        QCOMPARE(history.record(roster, "party.txt", Start.addSecs(60)), std::nullopt);
+    }
+    // A new run knows nothing of the records but finds them by content.
+    SaveHistory later(historyPath());
+    QCOMPARE(later.record(roster, "party.txt", Start.addSecs(120)), std::nullopt);
+    const HistoryContents contents = readAll(later);
+    QCOMPARE(contents.saves.size(), 3);
+    QCOMPARE(contents.values.size(), 4);
+    QCOMPARE(contents.saves.at(0).characters.at(0).recordId, contents.saves.at(2).characters.at(0).recordId);
+    QCOMPARE(contents.saves.at(1).characters.at(2).recordId, contents.saves.at(2).characters.at(2).recordId);
+    QVERIFY(contents.saves.at(0).characters.at(2).recordId != contents.saves.at(1).characters.at(2).recordId);
+}
+
+void TestSaveHistory::aRecordComesBackWhole()
+{
+    CharacterRecord mira = character("Mira");
+    mira.Warfare = Attribute::none();
+    mira.Endurance = Attribute(QString());
+    mira.ImageFile = QStringLiteral("/pictures/mira.png");
+    mira.BioText = QStringLiteral("Line one\r\nLine two, \"quoted\", ünïcödé ✓");
+    mira.SubplotCount = 2;
+    mira.SubplotNames[1] = QStringLiteral("The Pattern");
+    mira.SubplotText[1] = QStringLiteral("Walked it.");
+    mira.SubplotNames[2] = QStringLiteral("Rebma");
+    mira.SubplotText[2] = QString(100000, u'x');
+    mira.MoonStones = -7;
+    mira.PointsInReserve = 32767;
+    mira.Pattern = 1;
+    mira.Logrus = 2;
+    mira.Trump = 3;
+    mira.ShapeShift = 4;
+    mira.PowerWords = 5;
+    mira.Sorcery = 6;
+    mira.Conjuration = -32768;
+    CharacterRecord withMusic = mira;
+    withMusic.MusicFile = QStringLiteral("/music/theme.ogg");
+
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Bleys"), withMusic}, "party.txt", Start), std::nullopt);
+    const HistoryContents contents = readAll(history);
+
+    // The music path is not part of a save.
+    std::variant<QList<CharacterRecord>, QString> roster = history.roster(contents.saves.at(0).id);
+    QCOMPARE(std::get<QList<CharacterRecord>>(roster), (QList<CharacterRecord>{character("Bleys"), mira}));
+    std::variant<CharacterRecord, QString> one = history.character(contents.saves.at(0).characters.at(1).recordId);
+    QCOMPARE(std::get<CharacterRecord>(one), mira);
+}
+
+void TestSaveHistory::changesSinceTheSaveBefore_data()
+{
+    QTest::addColumn<QList<CharacterRecord>>("before");
+    QTest::addColumn<QList<CharacterRecord>>("after");
+    QTest::addColumn<QString>("changes");
+
+    CharacterRecord stronger = character("Corwin", QStringLiteral("15"));
+    stronger.Luck = 4;
+    CharacterRecord newBio = character("Corwin");
+    newBio.BioText = QStringLiteral("Lost his memory.");
+
+    QTest::newRow("first save") << QList<CharacterRecord>() << QList<CharacterRecord>{character("Mira")}
+                                << QStringLiteral("+Mira");
+    QTest::newRow("added, removed, changed")
+        << QList<CharacterRecord>{character("Bleys"), character("Corwin")}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("15")), character("Mira")}
+        << QStringLiteral("+Mira, −Bleys, Corwin STR 12→15");
+    QTest::newRow("two values") << QList<CharacterRecord>{character("Corwin")} << QList<CharacterRecord>{stronger}
+                                << QStringLiteral("Corwin STR 12→15 LUCK 3→4");
+    QTest::newRow("bio only") << QList<CharacterRecord>{character("Corwin")} << QList<CharacterRecord>{newBio}
+                              << QStringLiteral("Corwin changed");
+    QTest::newRow("moved only") << QList<CharacterRecord>{character("Bleys"), character("Corwin")}
+                                << QList<CharacterRecord>{character("Corwin"), character("Bleys")} << QString();
+    QTest::newRow("one of two of a name kept")
+        << QList<CharacterRecord>{character("Guard"), character("Guard", QStringLiteral("5"))}
+        << QList<CharacterRecord>{character("Guard", QStringLiteral("5"))} << QStringLiteral("−Guard");
+    QTest::newRow("one of two of a name changed")
+        << QList<CharacterRecord>{character("Guard"), character("Guard", QStringLiteral("5"))}
+        << QList<CharacterRecord>{character("Guard", QStringLiteral("7"))}
+        << QStringLiteral("−Guard, Guard STR 12→7");
+    QTest::newRow("a second of a name")
+        << QList<CharacterRecord>{character("Guard")}
+        << QList<CharacterRecord>{character("Guard"), character("Guard")} << QStringLiteral("+Guard");
+}
+
+void TestSaveHistory::changesSinceTheSaveBefore()
+{
+    QFETCH(QList<CharacterRecord>, before);
+    QFETCH(QList<CharacterRecord>, after);
+    QFETCH(QString, changes);
+
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record(before, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record(after, "party.txt", Start.addSecs(60)), std::nullopt);
+    const HistoryTimeline timeline(readAll(history));
+    const auto asIs = [](const QString &text) { return text; };
+    QCOMPARE(timeline.changes(1, asIs), changes);
+}
+
+void TestSaveHistory::chartPointsReadRankWordsAndSkipOtherTexts()
+{
+    SaveHistory history(historyPath());
+    const QStringList strengths{QStringLiteral("12"), QStringLiteral("Chaos"), QStringLiteral("strong"),
+                                QStringLiteral("human"), QStringLiteral(" 20 ")};
+    for (int i = 0; i < strengths.size(); ++i)
+        QCOMPARE(history.record({character("Bleys"), character("Mira", strengths.at(i))}, "party.txt",
+                                Start.addDays(i)),
+                 std::nullopt);
+    // A save without Mira has no point for her.
+    QCOMPARE(history.record({character("Bleys")}, "party.txt", Start.addDays(9)), std::nullopt);
+
+    const HistoryTimeline timeline(readAll(history));
+    const int strength = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Strength")));
+    const auto at = [](int day, double value) {
+        return QPointF(double(Start.addDays(day).toMSecsSinceEpoch()), value);
+    };
+    QCOMPARE(timeline.points(QStringLiteral("Mira"), strength),
+             (QList<QPointF>{at(0, 12), at(1, -10), at(3, -25), at(4, 20)}));
+    const int luck = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Luck")));
+    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).size(), 6);
+    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).last(), at(9, 3));
+}
+
+void TestSaveHistory::forgettingOlderSavesKeepsTheRest()
+{
+    SaveHistory history(historyPath());
+    CharacterRecord bleys = character("Bleys");
+    for (int i = 0; i < 5; ++i) {
+        bleys.BioText = QString(20000, QChar(u'a' + i));
+        QCOMPARE(history.record({character("Mira"), bleys}, "party.txt", Start.addDays(i)), std::nullopt);
+    }
+    const qint64 sizeBefore = history.fileSize();
+    const HistoryContents before = readAll(history);
+    QCOMPARE(history.forgetOlderThan(before.saves.at(3).id), std::nullopt);
+
+    const HistoryContents after = readAll(history);
+    QCOMPARE(after.saves.size(), 2);
+    QCOMPARE(after.saves.at(0).time, Start.addDays(3));
+    // Mira, kept by the saves left, and the two Bleys they list.
+    QCOMPARE(after.values.size(), 3);
+    QVERIFY2(history.fileSize() < sizeBefore - 40000, "the space was not given back");
+    const auto roster = history.roster(after.saves.at(0).id);
+    QCOMPARE(std::get<QList<CharacterRecord>>(roster).at(1).BioText, QString(20000, u'd'));
+    // The history goes on.
+    QCOMPARE(history.record({character("Mira")}, "party.txt", Start.addDays(6)), std::nullopt);
+    QCOMPARE(readAll(history).saves.size(), 3);
+}
+
+void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs_data()
+{
+    QTest::addColumn<QStringList>("statements");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("problem");
+
+    QTest::newRow("not a database") << QStringList() << QByteArray("Kestrin Version 1.0\r\n\"Mira\"\r\n")
+                                    << QStringLiteral("party.txt.history is damaged and was left as it is");
+    QTest::newRow("another database") << QStringList{QStringLiteral("CREATE TABLE notes(text)")} << QByteArray()
+                                      << QStringLiteral("party.txt.history is damaged and was left as it is");
+    QTest::newRow("tables missing") << QStringList{QStringLiteral("CREATE TABLE saves(id)"),
+                                                   QStringLiteral("PRAGMA user_version = 1")}
+                                    << QByteArray()
+                                    << QStringLiteral("party.txt.history is damaged and was left as it is");
+    QTest::newRow("newer") << QStringList{QStringLiteral("CREATE TABLE future(x)"), QStringLiteral("PRAGMA user_version = 2")}
+                           << QByteArray()
+                           << QStringLiteral(
+                                  "party.txt.history was written by a newer version of Kestrin and was left as it is");
+}
+
+void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs()
+{
+    QFETCH(QStringList, statements);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, problem);
+
+    if (statements.isEmpty()) {
+        QFile file(historyPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    } else {
+        runSql(historyPath(), statements);
+    }
+    const QByteArray original = bytesOf(historyPath());
+
+    SaveHistory history(historyPath());
+    const std::optional<QString> recorded = history.record({character("Mira")}, "party.txt", Start);
+    QVERIFY(recorded);
+    QVERIFY2(recorded->startsWith(problem), qPrintable(*recorded));
+    std::variant<HistoryContents, QString> read = history.read();
+    QVERIFY(std::holds_alternative<QString>(read));
+    QVERIFY2(std::get<QString>(read).startsWith(problem), qPrintable(std::get<QString>(read)));
+    QCOMPARE(bytesOf(historyPath()), original);
+}
+
+void TestSaveHistory::aFolderInItsPlaceIsReported()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("party.txt.history")));
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Mira")}, "party.txt", Start), QStringLiteral("party.txt.history is not a file"));
+    QCOMPARE(std::get<QString>(history.read()), QStringLiteral("party.txt.history is not a file"));
+}
+
+void TestSaveHistory::noFileIsNoSavesAndIsNotCreated()
+{
+    SaveHistory history(historyPath());
+    QVERIFY(readAll(history).saves.isEmpty());
+    QVERIFY(!QFile::exists(historyPath()));
+}
+
+void TestSaveHistory::aKillDuringRecordingLosesOnlyThatSave()
+{
+    // Long transactions, so that the kill comes in the middle of one.
+    QList<CharacterRecord> roster;
+    for (int i = 0; i < 101; ++i) {
+        CharacterRecord c = character(QStringLiteral("Character %1").arg(i));
+        c.BioText = QString(10000, u'b');
+        roster.append(c);
+    }
+    {
+        SaveHistory first(historyPath());
+        QCOMPARE(first.record(roster, "party.txt", Start), std::nullopt);
+    }
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Gone with the test, whatever becomes of it.
+        prctl(PR_SET_PDEATHSIG, SIGKILL);
+        SaveHistory history(historyPath());
+        for (int i = 1;; ++i) {
+            for (CharacterRecord &c : roster)
+                c.Luck = qint16(i);
+            history.record(roster, "party.txt", Start.addSecs(i));
+        }
+    }
+    // Wait for the child to have written a few saves, then kill it.
+    {
+        SaveHistory watcher(historyPath());
+        QTRY_VERIFY_WITH_TIMEOUT(readAll(watcher).saves.size() >= 3, 60000);
+    }
+    QCOMPARE(kill(child, SIGKILL), 0);
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+
+    SaveHistory after(historyPath());
+    const qsizetype saves = readAll(after).saves.size();
+    QCOMPARE(after.record(roster, "party.txt", Start.addDays(1)), std::nullopt);
+    const HistoryContents contents = readAll(after);
+    QCOMPARE(contents.saves.size(), saves + 1);
+    QCOMPARE(std::get<QList<CharacterRecord>>(after.roster(contents.saves.last().id)), roster);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("check"));
+        db.setDatabaseName(historyPath());
+        QVERIFY(db.open());
+        QSqlQuery check(db);
+        QVERIFY(check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next());
+        QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+QTEST_GUILESS_MAIN(TestSaveHistory)
+#include "tst_savehistory.moc"
