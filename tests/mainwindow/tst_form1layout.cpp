@@ -382,7 +382,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : view->actions())
         names << action->objectName();
-    QCOMPARE(names, QStringList{"mnuCompare"});
+    QCOMPARE(names, (QStringList{"mnuCompare", "mnuHistory"}));
 }
 
 void TestForm1Layout::menuItems_data()
@@ -402,6 +402,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuPrint") << "mnuPrint" << "&Print..." << true;
     QTest::newRow("mnuExportPdf") << "mnuExportPdf" << "&Export as PDF..." << true;
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
+    QTest::newRow("mnuHistory") << "mnuHistory" << "&History..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
 }
 
