@@ -23,7 +23,7 @@
 #include "filter/RosterListFilter.h"
 #include "hints/EntryHints.h"
 #include "mainwindow/EntryKeys.h"
-#include "mainwindow/ExtraRoom.h"
+#include "mainwindow/MainWindowRoom.h"
 #include "mainwindow/OtherWindows.h"
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
@@ -104,26 +104,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                   this);
     m_frame = std::make_unique<DataFrame>(*ui);
 
-    // The client area is never smaller than its design; the roster list takes
-    // whatever room the window has beyond it. Hidden by "Hide", the list keeps
-    // its room, so the buttons around it stay where they are.
-    ui->centralwidget->setMinimumSize(twipsToPixels(13695), twipsToPixels(8400));
-    QSizePolicy rosterRoom = ui->lstRank->sizePolicy();
-    rosterRoom.setRetainSizeWhenHidden(true);
-    ui->lstRank->setSizePolicy(rosterRoom);
-    // The Name column, the Bio box and the subplot boxes take that room too.
-    auto *room = new ExtraRoom(ui->centralwidget);
-    room->giveColumn(ui->lstRank, 1);
-    room->give(ui->Label7, {0, 0, 1, 0});
-    room->give(ui->Bio, {0, 0, 1, 1});
-    room->give(ui->Label14, {1, 0, 0, 0});
-    room->give(ui->Thumbnail, {1, 0, 0, 0});
-    room->give(ui->Label30, {0, 0, 1, 0});
-    room->give(ui->Subplottext, {0, 0, 0.5, 1});
-    for (QWidget *button : {ui->Command3, ui->btnSubplotDelete, ui->SubplotEdit, ui->CancelSP})
-        room->give(button, {0.5, 0, 0, 0});
-    room->give(ui->lstSubplots, {0.5, 0, 0.5, 1});
-    room->give(ui->cptSubplot, {0, 1, 1, 0});
+    shareMainWindowRoom(*ui);
     resize(minimumSizeHint());
     // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));
