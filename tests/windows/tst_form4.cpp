@@ -75,6 +75,8 @@ private:
     // The Value column, top row first.
     QStringList values(const QString &listName) const;
     void pressUpdate();
+    // Characters given as a name and the four attributes as typed.
+    void appendCharacters(const QList<std::array<const char *, 5>> &characters);
 
     Roster m_roster;
     RosterDocument m_document{m_roster};
@@ -130,6 +132,16 @@ void TestForm4::pressUpdate()
     QVERIFY(button);
     QCOMPARE(button->text(), QStringLiteral("Update Rankings"));
     QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void TestForm4::appendCharacters(const QList<std::array<const char *, 5>> &characters)
+{
+    for (const auto &fields : characters) {
+        CharacterRecord record = character(fields[0]);
+        for (int i = 0; i < 4; ++i)
+            record.*Attributes[i] = Attribute(fields[i + 1]);
+        m_roster.append(record);
+    }
 }
 
 void TestForm4::startsEmpty()
@@ -217,12 +229,7 @@ void TestForm4::tiesFollowThePreviousRanking()
         {"b", "2", "5", "9", "4"},
         {"c", "3", "6", "9", "4"},
     };
-    for (const auto &fields : characters) {
-        CharacterRecord record = character(fields[0]);
-        for (int i = 0; i < 4; ++i)
-            record.*Attributes[i] = Attribute(fields[i + 1]);
-        m_roster.append(record);
-    }
+    appendCharacters(characters);
 
     pressUpdate();
 
@@ -361,12 +368,7 @@ void TestForm4::valuesFollowTheRankingOrder()
         {"b", "12.7", "-30", "3y", "Amber"},
         {"c", "-4", "chaos", "", "8"},
     };
-    for (const auto &fields : characters) {
-        CharacterRecord record = character(fields[0]);
-        for (int i = 0; i < 4; ++i)
-            record.*Attributes[i] = Attribute(fields[i + 1]);
-        m_roster.append(record);
-    }
+    appendCharacters(characters);
 
     pressUpdate();
 
