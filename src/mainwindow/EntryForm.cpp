@@ -5,7 +5,6 @@
 #include "dialogs/Dialogs.h"
 #include "model/CharacterRecord.h"
 #include "model/Conversions.h"
-#include "widgets/DisplayText.h"
 
 #include "ui_Form1.h"
 
@@ -32,6 +31,7 @@ QList<QLineEdit *> EntryForm::powerBoxes() const
 
 void EntryForm::ClearEntryFields()
 {
+    m_held.releaseAll();
     for (auto limit = m_typingLimits.cbegin(); limit != m_typingLimits.cend(); ++limit)
         limit.key()->setMaxLength(limit.value());
     for (QLineEdit *box : {m_ui.txtName, m_ui.txtPsyche, m_ui.txtStrength, m_ui.txtEndurance, m_ui.txtWarfare, m_ui.txtLuck})
@@ -56,6 +56,7 @@ void EntryForm::UnlockEntryFields()
 
 void EntryForm::load(const CharacterRecord &character)
 {
+    m_held.releaseAll();
     loadBox(m_ui.txtName, character.Name);
     loadBox(m_ui.txtPsyche, character.Psyche.text());
     loadBox(m_ui.txtStrength, character.Strength.text());
@@ -74,13 +75,18 @@ void EntryForm::load(const CharacterRecord &character)
 
 // A loaded save set may hold longer texts than the form lets the user
 // type (a 60-character name, a Luck of -32768); the box widens its limit so
-// that a Change writes the value back whole instead of cut short. Change
-// keeps the name, which its locked box only shows: a very long one shortened.
+// that a Change writes the value back whole instead of cut short. A text
+// too long to edit at all is held: shown shortened, and written back whole
+// unless the user replaces it.
 void EntryForm::loadBox(QLineEdit *box, const QString &text)
 {
-    const QString shown = box == m_ui.txtName ? DisplayText::shortened(text) : text;
-    box->setMaxLength(std::max(m_typingLimits.value(box), int(shown.size())));
-    box->setText(shown);
+    if (HeldTexts::tooLongToEdit(text)) {
+        box->setMaxLength(m_typingLimits.value(box));
+        m_held.hold(box, text);
+        return;
+    }
+    box->setMaxLength(std::max(m_typingLimits.value(box), int(text.size())));
+    box->setText(text);
 }
 
 bool EntryForm::requiredFieldsFilled()
@@ -128,14 +134,13 @@ std::optional<EntryForm::WholeNumbers> EntryForm::read()
 
 void EntryForm::write(CharacterRecord &character, const WholeNumbers &numbers, bool changing) const
 {
-    // The locked name box of change mode may show the name shortened; the
-    // character keeps the one it has.
+    // The name box is locked in change mode: the character keeps its name.
     if (m_ui.txtName->isEnabled() || !changing)
-        character.Name = m_ui.txtName->text();
-    character.Psyche = Attribute(m_ui.txtPsyche->text());
-    character.Strength = Attribute(m_ui.txtStrength->text());
-    character.Endurance = Attribute(m_ui.txtEndurance->text());
-    character.Warfare = Attribute(m_ui.txtWarfare->text());
+        character.Name = m_held.text(m_ui.txtName);
+    character.Psyche = Attribute(m_held.text(m_ui.txtPsyche));
+    character.Strength = Attribute(m_held.text(m_ui.txtStrength));
+    character.Endurance = Attribute(m_held.text(m_ui.txtEndurance));
+    character.Warfare = Attribute(m_held.text(m_ui.txtWarfare));
     character.Luck = numbers.luck;
     character.MoonStones = numbers.moonStones;
     character.PointsInReserve = numbers.pointsInReserve;

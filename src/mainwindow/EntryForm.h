@@ -1,5 +1,7 @@
 #pragma once
 
+#include "widgets/HeldTexts.h"
+
 #include <QHash>
 #include <QList>
 
@@ -55,4 +57,6 @@ private:
     QWidget *m_window;
     // The most characters the user may type into each box.
     QHash<QLineEdit *, int> m_typingLimits;
+    // The loaded texts too long to edit, kept whole for Change.
+    HeldTexts m_held;
 };

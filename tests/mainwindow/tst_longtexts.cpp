@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <array>
 #include <memory>
 
 using GuiDriver::click;
@@ -39,6 +40,8 @@ private slots:
     void entryTabFollowsEverySelection_data();
     void entryTabFollowsEverySelection();
     void longSubplotIsKeptWholeByEditAndChange();
+    void longAttributeIsHeldByEditUntilReplaced_data();
+    void longAttributeIsHeldByEditUntilReplaced();
     void longTextsAreShownShortenedWhereOnlyShown();
 
 private:
@@ -229,6 +232,60 @@ void TestLongTexts::longSubplotIsKeptWholeByEditAndChange()
     QCOMPARE(m_roster.at(0).SubplotNames[1], QStringLiteral("Exile, long"));
     QCOMPARE(m_roster.at(0).SubplotText[1], story);
     QVERIFY(!text->isReadOnly());
+}
+
+void TestLongTexts::longAttributeIsHeldByEditUntilReplaced_data()
+{
+    QTest::addColumn<QString>("boxName");
+    QTest::addColumn<int>("field"); // Psyche, Strength, Endurance, Warfare
+    QTest::newRow("Psyche") << QStringLiteral("txtPsyche") << 0;
+    QTest::newRow("Strength") << QStringLiteral("txtStrength") << 1;
+    QTest::newRow("Endurance") << QStringLiteral("txtEndurance") << 2;
+    QTest::newRow("Warfare") << QStringLiteral("txtWarfare") << 3;
+}
+
+// Edit shows an attribute too long to edit shortened and read-only; Change
+// writes it back whole, and Delete in its box lets the user type another.
+void TestLongTexts::longAttributeIsHeldByEditUntilReplaced()
+{
+    QFETCH(QString, boxName);
+    QFETCH(int, field);
+    const auto attribute = [field](auto &c) -> auto & {
+        const std::array attributes{&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare};
+        return *attributes[std::size_t(field)];
+    };
+    const QString value = LongText::repeated(QStringLiteral("Trained in Rebma; "));
+    CharacterRecord anna = LongText::shortCharacter(QStringLiteral("Anna"));
+    attribute(anna) = Attribute(value);
+    m_roster.append(anna);
+    showWindow();
+    QLineEdit *held = find<QLineEdit>(&m_fixture.window(), boxName);
+    const int typingLimit = held->maxLength();
+
+    GuiDriver::clickRow(list(), 1);
+    click(&m_fixture.window(), QStringLiteral("btnEdit"));
+    QCOMPARE(held->text(), DisplayText::shortened(value));
+    QVERIFY(held->isReadOnly());
+    GuiDriver::type(&m_fixture.window(), QStringLiteral("txtLuck"), QStringLiteral("9"));
+    click(&m_fixture.window(), QStringLiteral("btnAdd"));
+    QCOMPARE(attribute(m_roster.at(0)).text(), value);
+    QCOMPARE(m_roster.at(0).Luck, 9);
+    QVERIFY(!held->isReadOnly());
+    QCOMPARE(held->maxLength(), typingLimit);
+
+    click(&m_fixture.window(), QStringLiteral("btnEdit"));
+    held->setFocus();
+    QTest::keyClick(held, Qt::Key_Delete);
+    QVERIFY(!held->isReadOnly());
+    QVERIFY(held->text().isEmpty());
+    QCOMPARE(held->maxLength(), typingLimit);
+    QTest::keyClicks(held, QStringLiteral("Chaos"));
+    click(&m_fixture.window(), QStringLiteral("btnAdd"));
+    QCOMPARE(attribute(m_roster.at(0)).text(), QStringLiteral("Chaos"));
+
+    const QList<CharacterRecord> saved = savedAndReadBack();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(attribute(m_roster.at(0)).text(), attribute(saved[0]).text());
 }
 
 // Every text of a character a million characters long: the data frame,
