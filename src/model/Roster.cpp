@@ -3,7 +3,6 @@
 #include "model/Roster.h"
 
 #include <algorithm>
-#include <utility>
 
 RosterRangeError::RosterRangeError(int slot) : m_slot(slot) {}
 
@@ -16,12 +15,17 @@ const CharacterRecord &Roster::at(int slot) const
 {
     if (slot < 0 || slot > LastSlot)
         throw RosterRangeError(slot);
-    return m_slots[static_cast<std::size_t>(slot)];
+    static const CharacterRecord Empty;
+    return std::size_t(slot) < m_slots.size() ? m_slots[std::size_t(slot)] : Empty;
 }
 
 CharacterRecord &Roster::at(int slot)
 {
-    return const_cast<CharacterRecord &>(std::as_const(*this).at(slot));
+    if (slot < 0 || slot > LastSlot)
+        throw RosterRangeError(slot);
+    if (std::size_t(slot) >= m_slots.size())
+        m_slots.resize(std::size_t(slot) + 1);
+    return m_slots[std::size_t(slot)];
 }
 
 int Roster::append(CharacterRecord character)
@@ -45,8 +49,9 @@ void Roster::RemoveCharacter(int index)
     const auto end = m_slots.begin() + m_count;
     std::move(first + 1, end, first);
     --m_count;
-    // The vacated slot goes back to the empty record.
-    m_slots[static_cast<std::size_t>(m_count)] = CharacterRecord{};
+    // The vacated slot, and any spare one written beyond it, go back to the
+    // empty record.
+    m_slots.resize(std::size_t(m_count));
 }
 
 void Roster::removeAll()

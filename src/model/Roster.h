@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include <array>
+#include <deque>
 #include <exception>
 
 // Raised when a slot outside 0 to 100 is addressed; only loading a save set
@@ -31,7 +31,8 @@ private:
 // The roster store: 101 slots of which the first RosterCount hold the
 // characters in list order. Slots beyond the count are spare; a character
 // placed in one starts from the empty record, so nothing of a removed
-// character ever shows again.
+// character ever shows again. Spare slots take no memory until written: a
+// record is over a kilobyte, and most rosters are far from full.
 class Roster
 {
 public:
@@ -58,6 +59,9 @@ public:
     void removeAll();
 
 private:
-    std::array<CharacterRecord, SlotCount> m_slots;
+    // The records of slot 0 up to the highest slot written since it was
+    // last vacated; slots beyond are empty. Growing a deque at its end
+    // keeps references to the records already there.
+    std::deque<CharacterRecord> m_slots;
     qint16 m_count = 0;
 };
