@@ -16,7 +16,7 @@
 // ".party.txt.dat.<token>.new" and ".party.txt.apf.<token>.new", where the
 // token is 16 lowercase hexadecimal digits drawn anew for every save. The
 // note, ".party.txt.saving" (named after the first file), holds a first line,
-// the token, the sizes of the new versions, their SHA-256 digests and an end
+// the token, the sizes of the new versions, their BLAKE2b-256 digests and an end
 // line with a checksum of everything before it:
 //
 //     Kestrin save in progress
@@ -34,10 +34,12 @@ struct Intent
 {
     QString token;
     QList<qint64> sizes; // of the new versions, in the order of the files
-    QList<QByteArray> digests; // SHA-256 of each new version, in hexadecimal
+    QList<QByteArray> digests; // BLAKE2b-256 of each new version, in hexadecimal
 };
 
-// The digest an Intent records for a file's bytes.
+// The digest an Intent records for a file's bytes: BLAKE2b, the fastest
+// of Qt's hashes that every machine computes alike, as a save digests its
+// whole set while the user waits.
 QByteArray digestOf(QByteArrayView bytes);
 
 QString newToken();

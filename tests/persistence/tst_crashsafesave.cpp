@@ -249,7 +249,7 @@ void TestCrashSafeSave::unfinishableSaveIsDropped_data()
     QTest::addColumn<QString>("alteredTemporary"); // same size, other bytes
 
     const QByteArray whole = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QVERIFY(whole.endsWith("\nend 8712\n"));
+    QVERIFY(whole.endsWith("\nend 41830\n"));
     const QString none;
     QTest::newRow("no note") << QByteArray() << none << none << none;
     QTest::newRow("note empty") << QByteArray("") << none << none << none;
