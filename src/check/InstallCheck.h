@@ -16,7 +16,7 @@ public:
 
     // Reads the save set whose roster file is saveSet; none when empty.
     bool checkSaveSet(const QString &saveSet);
-    // Loads the Compare, print and music modules.
+    // Loads the Compare, print, music and History modules.
     bool checkModules();
     // Both; the program's exit status: 0 when everything worked, 1 otherwise.
     int run(const QString &saveSet);
