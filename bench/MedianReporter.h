@@ -5,12 +5,17 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 // The console report, with each benchmark's figure handed to take(): the
 // median of its repetitions (the one run when it is not repeated). It
 // remembers whether a benchmark failed, for the program's exit status.
 class MedianReporter : public benchmark::ConsoleReporter
 {
 public:
+    // Colours only for a terminal: a log or a pipe gets the plain table.
+    MedianReporter() : ConsoleReporter(::isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run> &runs) override
     {
         // The repetitions come before their median, which has the last word.

@@ -4,12 +4,14 @@
 // start-up in and out of process with peak memory, the first File > Open
 // and the first look at a character's details in a fresh process, a click
 // on the "PSY" column, "Update Rankings", the Compare window with six
-// characters, and how Open and a column sort grow with the roster. Every figure is processor
+// characters, a keystroke in the roster filter, and how Open, a column sort
+// and File > Import CSV... grow with the roster. Every figure is processor
 // time (of the thread doing the work in process, of the whole child
-// process otherwise), the median of the repetitions; each ratio to its floor
-// is printed at the end with its budget.
+// process otherwise), the median of the repetitions; each is printed at the
+// end (Figures.h) with its budget, the growth figures for information.
 #include "BareWindow.h"
 #include "BenchPictures.h"
+#include "Figures.h"
 #include "FloorRows.h"
 #include "FullRoster.h"
 #include "GuiDriver.h"
@@ -21,6 +23,7 @@
 #include "mainwindow/Form1.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
+#include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
 #include "windows/Form4.h"
 
@@ -28,6 +31,7 @@
 #include <QApplication>
 #include <QChartView>
 #include <QFile>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPolarChart>
@@ -35,6 +39,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QUndoStack>
 #include <QValueAxis>
 
 #include <benchmark/benchmark.h>
@@ -48,8 +53,10 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +264,9 @@ double median(std::vector<double> values)
 // Each iteration's time is the processor time the child reports at its
 // first paint (QuitAfterFirstPaint), from its start; the peak resident
 // memory it reports then and its wall time from start to exit are counters.
+// Both sides run one process a repetition, ProcessRuns repetitions each,
+// shuffled among the other benchmarks when run.sh interleaves them, and
+// report their quartiles and extremes beside the median (processRunSpread).
 void measureProcess(benchmark::State &state, const char *path)
 {
     std::vector<double> peaks;
@@ -276,6 +286,57 @@ void measureProcess(benchmark::State &state, const char *path)
     state.counters["peak_rss"] = benchmark::Counter(median(peaks), benchmark::Counter::kDefaults,
                                                     benchmark::Counter::kIs1024);
     state.counters["wall_ms"] = median(walls);
+}
+
+constexpr int ProcessRuns = 21;
+
+// The value at a fraction of the way through the sorted values, between the
+// two nearest when it falls between them.
+double quantile(std::vector<double> values, double fraction)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const double at = fraction * double(values.size() - 1);
+    const auto below = std::size_t(at);
+    const std::size_t above = std::min(below + 1, values.size() - 1);
+    return values[below] + (at - double(below)) * (values[above] - values[below]);
+}
+
+double lowerQuartile(const std::vector<double> &values)
+{
+    return quantile(values, 0.25);
+}
+
+double upperQuartile(const std::vector<double> &values)
+{
+    return quantile(values, 0.75);
+}
+
+double smallest(const std::vector<double> &values)
+{
+    return quantile(values, 0);
+}
+
+double largest(const std::vector<double> &values)
+{
+    return quantile(values, 1);
+}
+
+// The aggregates, beside the median, that the figures of the whole-process
+// start-up give as its spread.
+const char *const SpreadAggregates[] = {"q1", "q3", "min", "max"};
+
+void processRunSpread(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Repetitions(ProcessRuns)
+        ->ComputeStatistics(SpreadAggregates[0], lowerQuartile)
+        ->ComputeStatistics(SpreadAggregates[1], upperQuartile)
+        ->ComputeStatistics(SpreadAggregates[2], smallest)
+        ->ComputeStatistics(SpreadAggregates[3], largest);
 }
 
 void BM_ProcessKestrin(benchmark::State &state)
@@ -550,10 +611,98 @@ void BM_SortScaling(benchmark::State &state)
     measurePsyClick(state, scaledRoster(state));
 }
 
+// ---- A keystroke in the roster filter -------------------------------------
+
+int shownRows(const QTreeWidget *list)
+{
+    int shown = 0;
+    for (int row = 0; row < list->topLevelItemCount(); ++row)
+        shown += list->topLevelItem(row)->isHidden() ? 0 : 1;
+    return shown;
+}
+
+// One character typed into the filter box over the full roster, until the
+// list shows the result. The box holds "\"Character 5" (an open quote takes
+// the rest of the text as one word), which shows 11 characters; a "0"
+// leaves one, and the 100 others are searched through every text, their
+// bios and subplot names included. A Backspace, untimed, takes it back.
+void BM_FilterKeystroke(benchmark::State &state)
+{
+    ShownMainWindow shown(FullRoster::roster());
+    auto *box = child<QLineEdit>(shown.window, "txtFilter");
+    auto *list = child<QTreeWidget>(shown.window, "lstRank");
+    if (!box || !list) {
+        state.SkipWithError("no filter box or roster list");
+        return;
+    }
+    PaintWatch watch{list->viewport()};
+    box->setText(QStringLiteral("\"Character 5"));
+    if (!watch.waitForPaint() || shownRows(list) != 11) {
+        state.SkipWithError("the filter did not show the 11 characters named \"Character 5...\"");
+        return;
+    }
+    for (auto _ : state) {
+        QTest::keyClick(box, '0');
+        if (!watch.waitForPaint()) {
+            state.SkipWithError("the list was not painted after the keystroke");
+            return;
+        }
+        state.PauseTiming();
+        const bool one = shownRows(list) == 1;
+        QTest::keyClick(box, Qt::Key_Backspace);
+        const bool back = watch.waitForPaint() && shownRows(list) == 11;
+        state.ResumeTiming();
+        if (!one || !back) {
+            state.SkipWithError("the keystroke did not filter the list");
+            return;
+        }
+    }
+}
+
+// ---- File > Import CSV... ----------------------------------------------------
+
+// File > Import CSV... of a file that Export wrote of FullRoster's first
+// characters, as many as the argument says, into an empty roster through the
+// menu command, the file dialog answered, until the list has painted. Each
+// import is undone, untimed, before the next.
+void BM_ImportCsv(benchmark::State &state)
+{
+    const int characters = int(state.range(0));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("party.csv"));
+    ShownMainWindow shown(Roster{});
+    auto *import = child<QAction>(shown.window, "mnuImportCsv");
+    auto *list = child<QTreeWidget>(shown.window, "lstRank");
+    if (!dir.isValid() || RosterCsv::exportRoster(FullRoster::roster(characters), path) || !import || !list) {
+        state.SkipWithError("no CSV file, File > Import CSV... or roster list");
+        return;
+    }
+    QUndoStack &history = shown.window.document().history();
+    PaintWatch watch{list->viewport()};
+    for (auto _ : state) {
+        shown.dialogs.clear();
+        shown.dialogs.answerFile(path);
+        import->trigger();
+        if (!watch.waitForPaint()) {
+            state.SkipWithError("the list was not painted after the import");
+            return;
+        }
+        state.PauseTiming();
+        const bool imported = list->topLevelItemCount() == characters && shown.dialogs.messages().isEmpty();
+        history.undo();
+        const bool undone = watch.waitForPaint() && list->topLevelItemCount() == 0;
+        state.ResumeTiming();
+        if (!imported || !undone) {
+            state.SkipWithError("File > Import CSV... did not list the characters, or its undo did not take them away");
+            return;
+        }
+    }
+}
+
 BENCHMARK(BM_StartupForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProcessKestrin)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
-BENCHMARK(BM_ProcessBareWindow)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_ProcessKestrin)->Apply(processRunSpread);
+BENCHMARK(BM_ProcessBareWindow)->Apply(processRunSpread);
 BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 BENCHMARK(BM_FirstOpenFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 BENCHMARK(BM_FirstDetails)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
@@ -564,6 +713,7 @@ BENCHMARK(BM_UpdateRankings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_UpdateRankingsFloor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenCompare)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CompareFloor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenScaling)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"characters", "bio"})
@@ -572,69 +722,129 @@ BENCHMARK(BM_SortScaling)
     ->Unit(benchmark::kMillisecond)
     ->ArgNames({"characters", "bio"})
     ->ArgsProduct({{10, 50, 101}, {100, 10000}});
+BENCHMARK(BM_ImportCsv)->Unit(benchmark::kMillisecond)->ArgName("characters")->Arg(10)->Arg(50)->Arg(101);
 
-// Keeps each benchmark's median processor time to print the ratios at the
+// Keeps each benchmark's median processor time to print the figures at the
 // end: for the benchmarks timed by hand (the child processes), the time they
 // report is the processor time they measured; for the others, the processor
 // time of the one thread that does all the work, which a busy machine
-// disturbs least.
+// disturbs least. A benchmark with arguments is known by its name and them,
+// "BM_ImportCsv/characters:10".
 class RatioReporter : public MedianReporter
 {
 public:
-    // Prints one ratio; false when it is over its budget or only one side
-    // was measured.
-    bool printTimeRatio(const char *label, const std::string &ours, const std::string &floor,
-                        double budget) const
+    void ReportRuns(const std::vector<Run> &runs) override
     {
-        return printRatio(label, figure(ours, &Figures::processorSeconds),
-                          figure(floor, &Figures::processorSeconds), budget);
+        for (const Run &run : runs) {
+            const auto spread = std::find(std::begin(SpreadAggregates), std::end(SpreadAggregates),
+                                          run.aggregate_name);
+            if (!run.error_occurred && run.run_type == Run::RT_Aggregate && spread != std::end(SpreadAggregates))
+                m_figures[nameOf(run)][run.aggregate_name] = measuresOf(run);
+        }
+        MedianReporter::ReportRuns(runs);
     }
 
-    bool printMemoryRatio(const char *label, const std::string &ours, const std::string &floor,
-                          double budget) const
+    // Prints one ratio of medians, with both; false when it is over its
+    // budget or only one side was measured.
+    bool printTimeRatio(const char *label, const std::string &ours, const std::string &floor,
+                        std::optional<double> budget) const
     {
-        return printRatio(label, figure(ours, &Figures::peakBytes), figure(floor, &Figures::peakBytes),
-                          budget);
+        const double o = figure(ours, &Measures::processorSeconds);
+        const double f = figure(floor, &Measures::processorSeconds);
+        const std::string detail = o >= 0 && f >= 0
+            ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
+                + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
+            : std::string();
+        return Figures::printRatio(label, o, f, budget, detail);
+    }
+
+    // The whole-process start-up and its peak memory: the ratio of the
+    // medians, with the spread of the runs of each side.
+    bool printProcessRatios(const std::string &ours, const std::string &floor, double timeBudget,
+                            double memoryBudget) const
+    {
+        const bool time = Figures::printRatio(
+            "start-up, whole process", figure(ours, &Measures::processorSeconds),
+            figure(floor, &Measures::processorSeconds), timeBudget,
+            spread("Kestrin", ours, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds) + "; "
+                + spread("bare", floor, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds));
+        const bool memory = Figures::printRatio(
+            "peak memory, whole process", figure(ours, &Measures::peakBytes), figure(floor, &Measures::peakBytes),
+            memoryBudget,
+            spread("Kestrin", ours, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes) + "; "
+                + spread("bare", floor, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes));
+        return time && memory;
+    }
+
+    // The median processor time of a benchmark in milliseconds, for
+    // information.
+    void printMilliseconds(const std::string &label, const std::string &name) const
+    {
+        const double seconds = figure(name, &Measures::processorSeconds);
+        if (seconds >= 0)
+            Figures::print(label, seconds * 1000, Figures::Unit::Milliseconds, std::nullopt);
     }
 
 private:
-    struct Figures
+    struct Measures
     {
         double processorSeconds = -1;
         double peakBytes = -1;
     };
 
-    double figure(const std::string &name, double Figures::*which) const
+    static std::string nameOf(const Run &run)
     {
-        const auto found = m_figures.find(name);
-        return found == m_figures.end() ? -1 : found->second.*which;
+        return run.run_name.args.empty() ? run.run_name.function_name
+                                         : run.run_name.function_name + '/' + run.run_name.args;
     }
 
-    static bool printRatio(const char *label, double ours, double floor, double budget)
+    static Measures measuresOf(const Run &run)
     {
-        // Both left out, by --benchmark_filter say: nothing to compare.
-        if (ours < 0 && floor < 0)
-            return true;
-        if (ours < 0 || floor <= 0) {
-            std::printf("%-40s not measured\n", label);
-            return false;
-        }
-        const double ratio = ours / floor;
-        std::printf("%-40s %5.2fx its floor (budget %.2fx)%s\n", label, ratio, budget,
-                    ratio <= budget ? "" : "  OVER BUDGET");
-        return ratio <= budget;
-    }
-
-    void take(const Run &run) override
-    {
-        Figures &figures = m_figures[run.run_name.function_name];
-        figures.processorSeconds = processorSeconds(run);
+        Measures measures;
+        measures.processorSeconds = processorSeconds(run);
         const auto peak = run.counters.find("peak_rss");
         if (peak != run.counters.end())
-            figures.peakBytes = peak->second.value;
+            measures.peakBytes = peak->second.value;
+        return measures;
     }
 
-    std::map<std::string, Figures> m_figures;
+    // A measure of the median ("") or of another aggregate; -1 when missing.
+    double figure(const std::string &name, double Measures::*which, const std::string &aggregate = {}) const
+    {
+        const auto found = m_figures.find(name);
+        if (found == m_figures.end())
+            return -1;
+        const auto measures = found->second.find(aggregate);
+        return measures == found->second.end() ? -1 : measures->second.*which;
+    }
+
+    // "Kestrin 77.0 ms (quartiles 75.2-79.1, range 73.0-90.1, 21 runs)": a
+    // side's median with the spread of its runs, in unit.
+    std::string spread(const char *side, const std::string &name, double Measures::*which, double scale,
+                       Figures::Unit unit) const
+    {
+        const double median = figure(name, which);
+        if (median < 0)
+            return std::string(side) + " not measured";
+        std::string text = std::string(side) + ' ' + Figures::text(median * scale, unit);
+        double values[std::size(SpreadAggregates)];
+        for (std::size_t i = 0; i < std::size(SpreadAggregates); ++i)
+            values[i] = figure(name, which, SpreadAggregates[i]);
+        // A number, without the unit the median has just given.
+        const auto number = [&](double value) {
+            const std::string withUnit = Figures::text(value * scale, unit);
+            return withUnit.substr(0, withUnit.find(' '));
+        };
+        if (std::all_of(std::begin(values), std::end(values), [](double value) { return value >= 0; }))
+            text += " (quartiles " + number(values[0]) + '-' + number(values[1]) + ", range " + number(values[2])
+                + '-' + number(values[3]) + ", " + std::to_string(ProcessRuns) + " runs)";
+        return text;
+    }
+
+    void take(const Run &run) override { m_figures[nameOf(run)][std::string()] = measuresOf(run); }
+
+    // Per benchmark, per aggregate ("" for the median).
+    std::map<std::string, std::map<std::string, Measures>> m_figures;
 };
 
 } // namespace
@@ -669,18 +879,20 @@ int main(int argc, char **argv)
         double budget;
     } timeRatios[] = {
         {"start-up, in process", "BM_StartupForm1", "BM_StartupBareWindow", 1.5},
-        {"start-up, whole process", "BM_ProcessKestrin", "BM_ProcessBareWindow", 1.05},
         {"File > Open, full roster, first", "BM_FirstOpen", "BM_FirstOpenFloor", 2.0},
         {"first look at a character's details", "BM_FirstDetails", "BM_FirstDetailsFloor", 2.0},
         {"column click \"PSY\", 101 characters", "BM_ColumnClickPsy", "BM_ColumnClickFloor", 2.0},
         {"\"Update Rankings\", 101 characters", "BM_UpdateRankings", "BM_UpdateRankingsFloor", 2.0},
         {"Compare window, 6 characters", "BM_OpenCompare", "BM_CompareFloor", 3.0},
+        {"filter keystroke, 101 characters", "BM_FilterKeystroke", "BM_ColumnClickFloor", 2.0},
     };
-    bool withinBudget = true;
+    bool withinBudget = reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessBareWindow", 1.05, 1.05);
     for (const auto &ratio : timeRatios)
         withinBudget &= reporter.printTimeRatio(ratio.label, ratio.ours, ratio.floor, ratio.budget);
-    withinBudget &= reporter.printMemoryRatio("peak memory, whole process", "BM_ProcessKestrin",
-                                              "BM_ProcessBareWindow", 1.05);
+    for (const int characters : {10, 50, 101}) {
+        reporter.printMilliseconds("Import CSV, " + std::to_string(characters) + " characters",
+                                   "BM_ImportCsv/characters:" + std::to_string(characters));
+    }
     benchmark::Shutdown();
     if (reporter.anyFailed())
         return 1;

@@ -1,11 +1,13 @@
 // The history file against its bounds: recording a save of the full roster
 // (FullRoster: 101 characters, 20 subplots each, 10,000-character bios) next
 // to the save itself, the size of a history of 1,000 such saves each
-// changing one character, and the History window opened over that history
-// until it has drawn.
+// changing one character, and the History window opened over histories of
+// 10, 100 and 1,000 such saves until it has drawn.
 //
-// Every figure is processor time, the median of the repetitions. Exit
-// status: 1 when a benchmark failed, 2 when a figure is over its bound.
+// Every figure is processor time, the median of the repetitions, printed at
+// the end (Figures.h). Exit status: 1 when a benchmark failed, 2 when a
+// figure is over its bound.
+#include "Figures.h"
 #include "FullRoster.h"
 #include "GuiDriver.h"
 #include "MedianReporter.h"
@@ -32,8 +34,9 @@ namespace {
 // Recording may add a fifth to the save's time.
 constexpr double RecordBudget = 1.2;
 constexpr double HistoryMegabytesBudget = 60;
+// The History window over the longest history measured.
 constexpr double WindowSecondsBudget = 0.3;
-constexpr int Saves = 1000;
+constexpr int LongestHistory = 1000;
 
 QList<CharacterRecord> charactersOf(const Roster &roster)
 {
@@ -53,27 +56,36 @@ void changeOne(QList<CharacterRecord> &characters, int save)
 
 struct Fixture
 {
+    struct History
+    {
+        QString setPath;
+        qint64 size = 0;
+    };
+
     QTemporaryDir dir;
     Roster roster = FullRoster::roster();
     QString setPath = dir.filePath(QStringLiteral("party.txt"));
-    // The 1,000-save history, made the first time a benchmark needs it.
-    QString longSetPath = dir.filePath(QStringLiteral("long.txt"));
-    std::optional<qint64> longHistorySize;
+    // The histories of so many saves, each made the first time a benchmark
+    // needs it.
+    std::map<int, History> histories;
 
-    bool makeLongHistory()
+    // The history of that many saves; null when it could not be made.
+    const History *history(int saves)
     {
-        if (longHistorySize)
-            return true;
-        SaveHistory history(SaveHistory::pathFor(longSetPath));
+        if (const auto made = histories.find(saves); made != histories.end())
+            return &made->second;
+        const QString name = QStringLiteral("saves-%1.txt").arg(saves);
+        History made{dir.filePath(name)};
+        SaveHistory history(SaveHistory::pathFor(made.setPath));
         QList<CharacterRecord> characters = charactersOf(roster);
-        const QDateTime start = QDateTime::currentDateTime().addDays(-Saves);
-        for (int save = 0; save < Saves; ++save) {
+        const QDateTime start = QDateTime::currentDateTime().addDays(-saves);
+        for (int save = 0; save < saves; ++save) {
             changeOne(characters, save);
-            if (history.record(characters, QStringLiteral("long.txt"), start.addDays(save)))
-                return false;
+            if (history.record(characters, name, start.addDays(save)))
+                return nullptr;
         }
-        longHistorySize = history.fileSize();
-        return true;
+        made.size = history.fileSize();
+        return &(histories[saves] = made);
     }
 };
 
@@ -137,15 +149,17 @@ void BM_RecordIntoNewHistory(benchmark::State &state)
     }
 }
 
-// The History window over 1,000 saves: created, shown and drawn.
+// The History window over a history of as many saves as the argument says:
+// created, shown and drawn.
 void BM_OpenHistoryWindow(benchmark::State &state)
 {
     Fixture &f = fixture();
-    if (!f.makeLongHistory()) {
-        state.SkipWithError("the long history could not be made");
+    const Fixture::History *made = f.history(int(state.range(0)));
+    if (!made) {
+        state.SkipWithError("the history could not be made");
         return;
     }
-    state.counters["history_MB"] = double(*f.longHistorySize) / 1e6;
+    state.counters["history_MB"] = double(made->size) / 1e6;
     Roster roster;
     ScriptedDialogs dialogs;
     std::unique_ptr<Form1> window = GuiDriver::showMainWindow(roster, dialogs);
@@ -153,7 +167,7 @@ void BM_OpenHistoryWindow(benchmark::State &state)
         state.SkipWithError("no main window");
         return;
     }
-    window->document().opened(f.longSetPath);
+    window->document().opened(made->setPath);
     auto *commands = window->findChild<HistoryCommands *>();
     for (auto _ : state) {
         auto *history = new HistoryWindow(window->document(), dialogs, *commands, window.get());
@@ -170,27 +184,42 @@ void BM_OpenHistoryWindow(benchmark::State &state)
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveAndRecord)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RecordIntoNewHistory)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenHistoryWindow)->Unit(benchmark::kMillisecond)->ArgName("saves")->Arg(10)->Arg(100)->Arg(LongestHistory);
 
+// Keeps each benchmark's median processor time; a benchmark with arguments
+// is known by its name and them, "BM_OpenHistoryWindow/saves:10".
 class BoundsReporter : public MedianReporter
 {
 public:
-    std::optional<double> seconds(const std::string &name) const
+    double seconds(const std::string &name) const
     {
         const auto found = m_seconds.find(name);
-        return found == m_seconds.end() ? std::nullopt : std::optional<double>(found->second);
+        return found == m_seconds.end() ? -1 : found->second;
     }
 
 private:
-    void take(const Run &run) override { m_seconds[run.run_name.str()] = processorSeconds(run); }
+    void take(const Run &run) override
+    {
+        const std::string name = run.run_name.args.empty() ? run.run_name.function_name
+                                                            : run.run_name.function_name + '/' + run.run_name.args;
+        m_seconds[name] = processorSeconds(run);
+    }
 
     std::map<std::string, double> m_seconds;
 };
 
 } // namespace
 
+// The offscreen platform warns each time a window of fixed size is shown.
+void dropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
 int main(int argc, char **argv)
 {
+    qInstallMessageHandler(dropSizeHintWarnings);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
@@ -199,27 +228,31 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    bool over = false;
-    const auto save = reporter.seconds("BM_Save");
-    const auto recorded = reporter.seconds("BM_SaveAndRecord");
-    if (save && recorded) {
-        const double ratio = *recorded / *save;
-        std::printf("Save with its history: %.2fx the save alone (bound %.2fx)\n", ratio, RecordBudget);
-        over = over || ratio > RecordBudget;
+    std::printf("\n");
+    const double save = reporter.seconds("BM_Save");
+    const double recorded = reporter.seconds("BM_SaveAndRecord");
+    const std::string both = save >= 0 && recorded >= 0
+        ? Figures::text(recorded * 1000, Figures::Unit::Milliseconds) + " against "
+            + Figures::text(save * 1000, Figures::Unit::Milliseconds) + " (BM_Save)"
+        : std::string();
+    bool within = Figures::printRatio("Save with its history", recorded, save, RecordBudget, both);
+    if (const auto longest = fixture().histories.find(LongestHistory); longest != fixture().histories.end()) {
+        within &= Figures::print("history file, " + std::to_string(LongestHistory) + " saves",
+                                 double(longest->second.size) / 1e6, Figures::Unit::Megabytes,
+                                 HistoryMegabytesBudget);
     }
-    if (const std::optional<qint64> size = fixture().longHistorySize) {
-        const double megabytes = double(*size) / 1e6;
-        std::printf("History of %d saves: %.1f MB (bound %.0f MB)\n", Saves, megabytes, HistoryMegabytesBudget);
-        over = over || megabytes > HistoryMegabytesBudget;
-    }
-    if (const auto window = reporter.seconds("BM_OpenHistoryWindow")) {
-        std::printf("History window over %d saves, open and drawn: %.0f ms (bound %.0f ms)\n", Saves,
-                    *window * 1000, WindowSecondsBudget * 1000);
-        over = over || *window > WindowSecondsBudget;
+    for (const int saves : {10, 100, LongestHistory}) {
+        const double window = reporter.seconds("BM_OpenHistoryWindow/saves:" + std::to_string(saves));
+        if (window < 0)
+            continue;
+        const std::optional<double> budget =
+            saves == LongestHistory ? std::optional<double>(WindowSecondsBudget * 1000) : std::nullopt;
+        within &= Figures::print("History window, " + std::to_string(saves) + " saves", window * 1000,
+                                 Figures::Unit::Milliseconds, budget);
     }
     if (reporter.anyFailed()) {
         std::printf("A benchmark failed; its figures are missing or wrong.\n");
         return 1;
     }
-    return over ? 2 : 0;
+    return within ? 0 : 2;
 }

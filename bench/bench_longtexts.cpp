@@ -7,6 +7,7 @@
 // printed and exported as PDF.
 // Each window's time runs from the user's action to the paint that shows
 // its result.
+#include "Figures.h"
 #include "GuiDriver.h"
 #include "LongText.h"
 #include "MedianReporter.h"
@@ -422,15 +423,13 @@ public:
     // False when one went over its budget.
     bool printSlowest() const
     {
+        std::printf("\n");
         bool within = true;
         for (const Slowest &slowest : m_slowest) {
             if (slowest.name.empty())
                 continue;
-            const bool withinBudget = slowest.seconds <= slowest.budgetSeconds;
-            std::printf("%sslowest %s: %s, %.0f ms (budget %.0f ms)%s\n", &slowest == &m_slowest[0] ? "\n" : "",
-                        slowest.what, slowest.name.c_str(), slowest.seconds * 1000, slowest.budgetSeconds * 1000,
-                        withinBudget ? "" : "  OVER BUDGET");
-            within = within && withinBudget;
+            within &= Figures::print(std::string("slowest ") + slowest.what, slowest.seconds * 1000,
+                                     Figures::Unit::Milliseconds, slowest.budgetSeconds * 1000, slowest.name);
         }
         return within;
     }

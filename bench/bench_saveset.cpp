@@ -1,17 +1,20 @@
 // Writes and reads a full save set (FullRoster: 101 characters, 20 subplots
-// each, 10,000-character bios) next to writing and reading the same three
-// files with a plain QFile, and prints how much the save-set code costs on
-// top of that floor.
+// each, 10,000-character bios) next to its floors, and prints how much the
+// save-set code costs on top of them: Save against the same crash-safe
+// protocol in plain POSIX calls on bytes encoded beforehand (the budget), and
+// against writing the three files with a plain QFile and the same flushes;
+// Open against reading the same three files.
 //
 // Every figure is the median of processor time (the single run when there
-// are no repetitions). Save and its floor make the same flushes to disk, so
+// are no repetitions). Save and its floors make the same flushes to disk, so
 // the time spent waiting for the disk is alike on both sides; processor time
 // leaves that waiting out and with it most of the noise of a disk and a
 // machine shared with others, and it measures what the save-set code adds:
-// formatting, encoding, checking, renaming. The table shows wall time too.
+// formatting, encoding, digests, checking. The table shows wall time too.
 //
 // Exit status: 1 when a benchmark failed or could not prepare its files,
 // 2 when Save is over its budget, 0 otherwise.
+#include "Figures.h"
 #include "FullRoster.h"
 #include "MedianReporter.h"
 #include "model/Roster.h"
@@ -30,19 +33,22 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include <cerrno>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Save may cost at most twice a plain write of the same files with the same
-// flushes.
-constexpr double SaveBudget = 2.0;
+// Save may cost at most 1.3 times the same protocol in plain calls.
+constexpr double SaveBudget = 1.3;
 
 // SaveSetFiles::replaceFiles syncs the folder once after writing its note
-// and once after the renames.
-constexpr int FolderSyncsPerSave = 2;
+// and once after each of the three renames.
+constexpr int FolderSyncsPerSave = 4;
 
 QStringList setFiles(const QString &rosterPath)
 {
@@ -60,7 +66,7 @@ struct Fixture
             problem = "could not create a temporary folder";
             return;
         }
-        for (const char *folder : {"read", "save", "plain"}) {
+        for (const char *folder : {"read", "save", "protocol", "plain"}) {
             if (!QDir(dir.path()).mkdir(QString::fromLatin1(folder))) {
                 problem = "could not create the benchmark folders";
                 return;
@@ -90,6 +96,7 @@ struct Fixture
     const SaveSetBytes bytes = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
     const QString readPath = dir.filePath(QStringLiteral("read/set.txt"));
     const QString savePath = dir.filePath(QStringLiteral("save/set.txt"));
+    const QString protocolPath = dir.filePath(QStringLiteral("protocol/set.txt"));
     const QString plainPath = dir.filePath(QStringLiteral("plain/set.txt"));
 };
 
@@ -102,16 +109,6 @@ Fixture &fixture()
 bool syncToDisk(QFile &file)
 {
     return file.flush() && ::fsync(file.handle()) == 0;
-}
-
-bool syncFolder(const QString &path)
-{
-    const int folder = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0)
-        return false;
-    const bool synced = ::fsync(folder) == 0;
-    ::close(folder);
-    return synced;
 }
 
 bool writeAndSync(const QString &path, const QByteArray &bytes)
@@ -135,7 +132,119 @@ void BM_SaveTheFile(benchmark::State &state)
     f.countBytes(state);
 }
 
-// The floor of Save: the same three files, each synced, and the folder
+// ---- The floor of Save: its protocol in plain calls ----------------------
+
+bool writeAll(int handle, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(handle, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A new file, written whole and synced, with the owner, group and mode of
+// the file it is to replace when there is one.
+bool createSynced(const std::string &path, const QByteArray &bytes, const struct stat *like = nullptr)
+{
+    const int handle = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (handle < 0)
+        return false;
+    const bool kept = !like
+        || (::fchown(handle, like->st_uid, like->st_gid) == 0 && ::fchmod(handle, like->st_mode & 07777) == 0);
+    const bool written = kept && writeAll(handle, bytes) && ::fsync(handle) == 0;
+    return ::close(handle) == 0 && written;
+}
+
+bool syncFolder(const std::string &path)
+{
+    const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return false;
+    const bool synced = ::fsync(folder) == 0;
+    ::close(folder);
+    return synced;
+}
+
+struct ProtocolPaths
+{
+    explicit ProtocolPaths(const QString &rosterPath)
+    {
+        const QFileInfo roster(rosterPath);
+        folder = QFile::encodeName(roster.absolutePath()).toStdString();
+        const std::string hidden = folder + "/." + QFile::encodeName(roster.fileName()).toStdString();
+        lock = hidden + ".lock";
+        note = hidden + ".saving";
+        for (const QString &file : setFiles(rosterPath)) {
+            const std::string name = QFile::encodeName(QFileInfo(file).fileName()).toStdString();
+            targets.push_back(folder + '/' + name);
+            temporaries.push_back(folder + "/." + name + ".0123456789abcdef.new");
+        }
+    }
+
+    std::string folder;
+    std::string lock;
+    std::string note;
+    std::vector<std::string> targets;
+    std::vector<std::string> temporaries;
+};
+
+// One save as SaveSetFiles::replaceFiles makes it, with as many file
+// operations and flushes: the lock taken (created, its line written and
+// flushed, as QLockFile does), a look for the note of an unfinished save,
+// each file's owner and mode read and the file written whole under a temporary name
+// and synced, a note of the save written and synced, the folder synced,
+// each temporary renamed over its file and the folder synced after each,
+// the note and the lock removed. It leaves out what Kestrin does beyond the
+// calls: formatting and encoding the texts, the files' digests in the note,
+// the checks of the paths and the search for leftovers of a broken save.
+bool saveByProtocol(const ProtocolPaths &paths, const SaveSetBytes &bytes)
+{
+    const int lock = ::open(paths.lock.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (lock < 0)
+        return false;
+    const QByteArray holder = QByteArray::number(::getpid()) + "\nbench_saveset\n";
+    bool saved = writeAll(lock, holder) && ::fdatasync(lock) == 0;
+    saved = ::close(lock) == 0 && saved;
+
+    struct stat status = {};
+    saved = saved && ::stat(paths.note.c_str(), &status) != 0 && errno == ENOENT;
+    const QByteArray *contents[] = {&bytes.roster, &bytes.details, &bytes.powers};
+    QByteArray note = "save in progress\n0123456789abcdef\n";
+    for (std::size_t i = 0; saved && i < paths.targets.size(); ++i) {
+        const bool exists = ::stat(paths.targets[i].c_str(), &status) == 0;
+        saved = createSynced(paths.temporaries[i], *contents[i], exists ? &status : nullptr);
+        note += QByteArray::number(contents[i]->size()) + '\n';
+    }
+    saved = saved && createSynced(paths.note, note) && syncFolder(paths.folder);
+    for (std::size_t i = 0; saved && i < paths.targets.size(); ++i)
+        saved = ::rename(paths.temporaries[i].c_str(), paths.targets[i].c_str()) == 0 && syncFolder(paths.folder);
+    saved = ::unlink(paths.note.c_str()) == 0 && saved;
+    return ::unlink(paths.lock.c_str()) == 0 && saved;
+}
+
+void BM_SaveProtocolFloor(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (!f.ready(state))
+        return;
+    const ProtocolPaths paths(f.protocolPath);
+    for (auto _ : state) {
+        if (!saveByProtocol(paths, f.bytes)) {
+            state.SkipWithError("the plain save failed");
+            break;
+        }
+    }
+    f.countBytes(state);
+}
+
+// ---- Plain writes and reads -------------------------------------------------
+
+// Save's other floor: the same three files, each synced, and the folder
 // synced as often as Save syncs it.
 void BM_PlainWrite(benchmark::State &state)
 {
@@ -143,7 +252,7 @@ void BM_PlainWrite(benchmark::State &state)
     if (!f.ready(state))
         return;
     const QStringList paths = setFiles(f.plainPath);
-    const QString folder = QFileInfo(f.plainPath).absolutePath();
+    const std::string folder = QFile::encodeName(QFileInfo(f.plainPath).absolutePath()).toStdString();
     for (auto _ : state) {
         bool written = writeAndSync(paths[0], f.bytes.roster) && writeAndSync(paths[1], f.bytes.details)
             && writeAndSync(paths[2], f.bytes.powers);
@@ -196,6 +305,7 @@ void BM_PlainRead(benchmark::State &state)
 }
 
 BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveProtocolFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
@@ -204,14 +314,24 @@ BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
 class RatioReporter : public MedianReporter
 {
 public:
-    // How many times the floor's time ours took; empty when either did not run.
-    std::optional<double> ratio(const std::string &ours, const std::string &floor) const
+    // The benchmark's median processor time in seconds; -1 when it did not run.
+    double seconds(const std::string &name) const
     {
-        const auto o = m_seconds.find(ours);
-        const auto f = m_seconds.find(floor);
-        if (o == m_seconds.end() || f == m_seconds.end() || f->second <= 0)
-            return std::nullopt;
-        return o->second / f->second;
+        const auto found = m_seconds.find(name);
+        return found == m_seconds.end() ? -1 : found->second;
+    }
+
+    // Prints how many times the floor's time ours took, with both times.
+    bool printRatio(const char *label, const std::string &ours, const std::string &floor,
+                    std::optional<double> budget) const
+    {
+        const double o = seconds(ours);
+        const double f = seconds(floor);
+        const std::string detail = o >= 0 && f >= 0
+            ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
+                + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
+            : std::string();
+        return Figures::printRatio(label, o, f, budget, detail);
     }
 
 private:
@@ -231,14 +351,13 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
 
-    const auto save = reporter.ratio("BM_SaveTheFile", "BM_PlainWrite");
-    if (save)
-        std::printf("Save: %.2fx a plain write with the same flushes (budget %.2fx)\n", *save, SaveBudget);
-    if (const auto open = reporter.ratio("BM_OpenSaveSet", "BM_PlainRead"))
-        std::printf("Open: %.2fx a plain read of the same files (no budget, for information)\n", *open);
+    std::printf("\n");
+    const bool within = reporter.printRatio("Save, full roster", "BM_SaveTheFile", "BM_SaveProtocolFloor", SaveBudget);
+    reporter.printRatio("Save, against a plain write", "BM_SaveTheFile", "BM_PlainWrite", std::nullopt);
+    reporter.printRatio("Open, against a plain read", "BM_OpenSaveSet", "BM_PlainRead", std::nullopt);
     if (reporter.anyFailed()) {
         std::printf("A benchmark failed; its figures are missing or wrong.\n");
         return 1;
     }
-    return save && *save > SaveBudget ? 2 : 0;
+    return within ? 0 : 2;
 }
