@@ -22,6 +22,7 @@
 #include "filter/RosterCopy.h"
 #include "filter/RosterListFilter.h"
 #include "hints/EntryHints.h"
+#include "mainwindow/CharacterMedia.h"
 #include "mainwindow/EntryKeys.h"
 #include "mainwindow/MainWindowRoom.h"
 #include "mainwindow/OtherWindows.h"
@@ -35,8 +36,6 @@
 #include "ui_Form1.h"
 
 #include <QCloseEvent>
-#include <QMouseEvent>
-#include <QPixmap>
 #include <QTimer>
 
 namespace {
@@ -124,6 +123,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(m_windows, &OtherWindows::pictureChosen, this, &Form1::setImageFileCaption);
     connect(m_windows, &OtherWindows::rosterReordered, this, &Form1::rosterReordered);
     connect(ui->Command1, &QPushButton::clicked, m_windows, &OtherWindows::showRankings);
+    m_media = new CharacterMedia(dialogs, ui->Thumbnail, ui->MediaPlayer1, this);
+    connect(m_media, &CharacterMedia::viewerWanted, m_windows, &OtherWindows::showViewer);
 
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
@@ -133,8 +134,6 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);
     connect(ui->mnuMusic, &QAction::triggered, this, &Form1::onAddMusicClicked);
-    connect(ui->MediaPlayer1, &MediaPlayer::playbackUnavailable, this,
-            [this](const QString &reason) { m_dialogs.showMessage(this, reason); });
     connect(ui->mnuPicture, &QAction::triggered, this, &Form1::onAddPictureClicked);
     connect(ui->mnuAbout, &QAction::triggered, m_windows, &OtherWindows::showAbout);
     connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
@@ -145,11 +144,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     auto *drops = new FileDrops(*m_files, dialogs, [this] { return hasSelectedCharacter(); }, this, ui->tabDetails);
     connect(drops, &FileDrops::pictureDropped, this, &Form1::setImageFileCaption);
 
-    // The Bio box stores on losing the focus and answers clicks; the
-    // thumbnail opens the picture viewer.
+    // The Bio box stores on losing the focus and answers clicks.
     ui->Bio->installEventFilter(this);
     ui->Bio->viewport()->installEventFilter(this);
-    ui->Thumbnail->installEventFilter(this);
 
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(AutoSaveIntervalMs);
@@ -161,7 +158,6 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     ui->mnuClose->setEnabled(false);
     ui->mnuAppend->setEnabled(false);
     ui->Command3->setEnabled(false);
-    ui->MediaPlayer1->setAutoStart(true);
     m_entry->ClearEntryFields();
     m_list->UpdateList();
     m_timer1->start();
@@ -244,21 +240,13 @@ void Form1::showRebuiltSelection()
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     setImageFileCaption(character.ImageFile);
     nameEntryTab(character.Name);
-    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
+    m_media->showPicture(character.ImageFile);
 }
 
 void Form1::nameEntryTab(const QString &name)
 {
     if (m_tabs->caption().contains(EntryTabCaption))
         m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
-}
-
-void Form1::showThumbnail(const QPixmap &picture)
-{
-    if (picture.isNull())
-        ui->Thumbnail->clear();
-    else
-        ui->Thumbnail->setPixmap(picture);
 }
 
 // The Bio box follows the selected character.
@@ -398,16 +386,29 @@ void Form1::closeRoster()
 }
 
 // The list shows its first row selected: the window shows that character,
-// not one of the roster just closed.
+// not one of the roster just closed. Decoding a photograph takes longer
+// than filling the whole list, so the list is painted first and the picture
+// decoded right after; a file that is plainly no picture is reported at once.
 void Form1::showReadRoster()
 {
     m_list->UpdateList();
     if (m_roster.isEmpty()) {
         m_currentIndex = 0;
         ShowSubplots();
-    } else {
-        onRowClicked(1);
+        return;
     }
+    showClickedRow(1);
+    const int slot = m_currentIndex;
+    const QString picture = m_roster.at(slot).ImageFile;
+    if (!m_media->willDecode(picture)) {
+        finishRowClick(m_media->take(m_roster.at(slot)));
+        return;
+    }
+    QTimer::singleShot(0, this, [this, slot, picture] {
+        // Unless another row, or another picture, was chosen meanwhile.
+        if (m_currentIndex == slot && m_roster.isUsedSlot(slot) && m_roster.at(slot).ImageFile == picture)
+            finishRowClick(m_media->take(m_roster.at(slot)));
+    });
 }
 
 void Form1::beginAppend()
@@ -439,7 +440,7 @@ void Form1::showUndoneSelection(int slot)
     const CharacterRecord &character = m_roster.at(m_currentIndex);
     ui->lblImageFile->setText(character.ImageFile);
     nameEntryTab(character.Name);
-    showThumbnail(m_pictures.pictureAt(character.ImageFile).value_or(QPixmap()));
+    m_media->showPicture(character.ImageFile);
     ui->btnEdit->setEnabled(true);
     ui->btnDelete->setEnabled(true);
     m_subplots->enableAdd();
@@ -454,7 +455,7 @@ void Form1::showNoSelection()
     m_frame->clear();
     showSelectedBio();
     ui->lblImageFile->clear();
-    showThumbnail(QPixmap());
+    m_media->clearPicture();
     if (m_tabs->caption().contains(EntryTabCaption))
         m_tabs->setCaption(EntryTabCaption);
     ShowSubplots();
@@ -470,15 +471,28 @@ void Form1::onHideClicked()
 
 void Form1::onRowClicked(int position)
 {
+    showClickedRow(position);
+    finishRowClick(m_media->take(m_roster.at(m_currentIndex)));
+}
+
+// A click on a row selects its character and shows everything of it but the
+// picture and the music.
+void Form1::showClickedRow(int position)
+{
     endChangeMode();
     m_currentIndex = position - 1;
     LockEntryFields();
     ShowCharacterData();
     ShowSubplots();
-    const CharacterRecord &character = m_roster.at(m_currentIndex);
-    setImageFileCaption(character.ImageFile);
+    setImageFileCaption(m_roster.at(m_currentIndex).ImageFile);
     nameEntryTab(m_list->nameAt(position));
-    if (loadPictureAndMusic(character)) {
+}
+
+// What the selected character's picture and music allow: all of its
+// commands, or only Edit after telling the user the picture is unreadable.
+void Form1::finishRowClick(bool pictureAndMusicTaken)
+{
+    if (pictureAndMusicTaken) {
         ui->btnEdit->setEnabled(true);
         ui->btnDelete->setEnabled(true);
         m_subplots->enableAdd();
@@ -486,15 +500,6 @@ void Form1::onRowClicked(int position)
         m_dialogs.showMessage(this, QStringLiteral("Could not load image"));
         ui->btnEdit->setEnabled(true);
     }
-}
-
-bool Form1::loadPictureAndMusic(const CharacterRecord &character)
-{
-    const std::optional<QPixmap> picture = m_pictures.pictureAt(character.ImageFile);
-    if (!picture)
-        return false;
-    showThumbnail(*picture);
-    return ui->MediaPlayer1->takeFile(character.MusicFile);
 }
 
 void Form1::onColumnClicked(const QString &key)
@@ -584,10 +589,6 @@ bool Form1::eventFilter(QObject *watched, QEvent *event)
         storeBio();
     } else if (watched == ui->Bio->viewport() && event->type() == QEvent::MouseButtonPress) {
         onBioClicked();
-    } else if (watched == ui->Thumbnail && event->type() == QEvent::MouseButtonRelease) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && ui->Thumbnail->rect().contains(mouse->position().toPoint()))
-            m_windows->showViewer(ui->Thumbnail->pixmap());
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -4,18 +4,17 @@
 #include "mainwindow/BioBox.h"
 #include "mainwindow/DataFrame.h"
 #include "mainwindow/EntryForm.h"
-#include "mainwindow/PictureCache.h"
 #include "mainwindow/RosterList.h"
 #include "ranking/RosterSorts.h"
 
 #include <QMainWindow>
-#include <QPixmap>
 #include <QString>
 
 #include <memory>
 
 struct CharacterRecord;
 class AutoSaver;
+class CharacterMedia;
 class Dialogs;
 class EditMenu;
 class FileCommands;
@@ -143,9 +142,8 @@ private:
     // subplots as empty as before the first selection.
     void showNoSelection();
     void nameEntryTab(const QString &name);
-    void showThumbnail(const QPixmap &picture);
-    // Loads the selected character's picture and music; false on a failure.
-    bool loadPictureAndMusic(const CharacterRecord &character);
+    void showClickedRow(int position);
+    void finishRowClick(bool pictureAndMusicTaken);
 
     std::unique_ptr<Ui::Form1> ui;
     Roster &m_roster;
@@ -164,10 +162,7 @@ private:
     HistoryCommands *m_history;
     AutoSaver *m_autoSaver;
     OtherWindows *m_windows;
-
-    // Selecting a character again, or a rebuild of the list, shows the
-    // picture already read.
-    PictureCache m_pictures{m_dialogs};
+    CharacterMedia *m_media;
 
     int m_currentIndex = -1;
     bool m_fileIsOpen = false;

@@ -5,11 +5,17 @@
 #include "dialogs/Dialogs.h"
 
 #include <QFileInfo>
+#include <QImageReader>
+
+bool PictureCache::isKept(const QString &path, const QFileInfo &file) const
+{
+    return file.isFile() && path == m_path && file.lastModified() == m_modified && file.size() == m_size;
+}
 
 std::optional<QPixmap> PictureCache::pictureAt(const QString &path)
 {
     const QFileInfo file(path);
-    if (file.isFile() && path == m_path && file.lastModified() == m_modified && file.size() == m_size)
+    if (isKept(path, file))
         return m_pixmap;
     const std::optional<QImage> picture = m_dialogs.loadPicture(path);
     if (!picture)
@@ -22,4 +28,12 @@ std::optional<QPixmap> PictureCache::pictureAt(const QString &path)
         m_pixmap = pixmap;
     }
     return pixmap;
+}
+
+bool PictureCache::willDecode(const QString &path) const
+{
+    if (path.isEmpty())
+        return false;
+    const QFileInfo file(path);
+    return file.isFile() && !isKept(path, file) && QImageReader(path).canRead();
 }

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -70,6 +71,8 @@ private slots:
     void openWithoutDetailsFileTellsWhichFile();
     void pipeGivenToOpenIsNeverRead();
     void openOfAnEmptyRoster();
+    void openShowsTheListBeforeThePicture_data();
+    void openShowsTheListBeforeThePicture();
     void saveThenOpenGivesTheSameRoster();
     void saveFailureIsReported();
     void saveStoresTheBioOnlyIntoTheCharacterItShows();
@@ -269,6 +272,52 @@ void TestForm1Files::openOfAnEmptyRoster()
     QVERIFY(m_fixture.window().FileIsOpen());
     QVERIFY(action("mnuClose")->isEnabled());
     QVERIFY(action("mnuAppend")->isEnabled());
+}
+
+void TestForm1Files::openShowsTheListBeforeThePicture_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("reportedAtOnce");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("a picture") << QStringLiteral("mira.png") << false << true;
+    QTest::newRow("no such file") << QStringLiteral("missing.png") << true << false;
+    QTest::newRow("a text") << QStringLiteral("notes.png") << true << false;
+    // A picture's first bytes, the rest cut off: only decoding tells.
+    QTest::newRow("a cut picture") << QStringLiteral("cut.png") << false << false;
+}
+
+// The first character's picture is decoded after the list is shown; a
+// file that is no picture at all is reported before.
+void TestForm1Files::openShowsTheListBeforeThePicture()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, reportedAtOnce);
+    QFETCH(bool, readable);
+    const QString whole = m_fixture.writePicture(QStringLiteral("mira.png"), {8, 6});
+    QFile wholeFile(whole);
+    QVERIFY(wholeFile.open(QIODevice::ReadOnly));
+    write(QStringLiteral("cut.png"), wholeFile.read(40));
+    write(QStringLiteral("notes.png"), "Mira's notes");
+    QByteArray roster = PartyRoster;
+    roster.replace("5\r\n\"\"\r\n\"Raised", "5\r\n\"" + path(picture).toUtf8() + "\"\r\n\"Raised");
+    write(QStringLiteral("party.txt"), roster);
+    write(QStringLiteral("party.txt.dat"), PartyDetails);
+    write(QStringLiteral("party.txt.apf"), PartyPowers);
+    auto *thumbnail = find<QLabel>(&m_fixture.window(), QStringLiteral("Thumbnail"));
+
+    open(path(QStringLiteral("party.txt")));
+    QCOMPARE(m_roster.at(0).ImageFile, path(picture));
+    QCOMPARE(GuiDriver::rowTexts(list()).size(), 2);
+    QCOMPARE(m_dialogs.messages().size(), reportedAtOnce ? 1 : 0);
+    QVERIFY(thumbnail->pixmap().isNull());
+
+    QTRY_COMPARE(m_dialogs.messages().size(), readable ? 0 : 1);
+    QTRY_COMPARE(!thumbnail->pixmap().isNull(), readable);
+    if (!readable)
+        QCOMPARE(m_dialogs.messageTexts(), QStringList{QStringLiteral("Could not load image")});
+    QCOMPARE(m_dialogs.pictureLoads().count(path(picture)), 1);
+    QVERIFY(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnEdit"))->isEnabled());
+    QCOMPARE(find<QPushButton>(&m_fixture.window(), QStringLiteral("btnDelete"))->isEnabled(), readable);
 }
 
 void TestForm1Files::saveThenOpenGivesTheSameRoster()
