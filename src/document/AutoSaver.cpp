@@ -3,6 +3,7 @@
 #include "document/AutoSaver.h"
 
 #include "dialogs/Dialogs.h"
+#include "document/LongWork.h"
 #include "document/RosterDocument.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
@@ -34,8 +35,13 @@ QString restoreQuestion(qsizetype characters, const QDateTime &savedAt)
 
 } // namespace
 
-AutoSaver::AutoSaver(RosterDocument &document, Dialogs &dialogs, QWidget *window)
-    : QObject(window), m_document(document), m_dialogs(dialogs), m_window(window), m_sets(defaultFolder())
+AutoSaver::AutoSaver(RosterDocument &document, Dialogs &dialogs, LongWork &longWork, QWidget *window)
+    : QObject(window)
+    , m_document(document)
+    , m_dialogs(dialogs)
+    , m_longWork(longWork)
+    , m_window(window)
+    , m_sets(defaultFolder())
 {
     m_waiting.setSingleShot(true);
     m_waiting.setInterval(WaitingRetryMs);
@@ -66,7 +72,7 @@ bool AutoSaver::isQuestionOpen() const
 
 void AutoSaver::autoSave()
 {
-    if (isQuestionOpen()) {
+    if (isQuestionOpen() || m_longWork.isBusy()) {
         m_waiting.start();
         return;
     }
@@ -87,7 +93,9 @@ std::optional<FileError> AutoSaver::writeNow()
         const bool folderExists = QFileInfo(m_sets.folder()).isDir();
         return FileError::of(folderExists ? FileError::AccessFailed : FileError::PathNotFound);
     }
-    if (const std::optional<FileError> error = SaveTheFile(roster, m_sets.claimed()))
+    const QString path = m_sets.claimed();
+    if (const std::optional<FileError> error = m_longWork.write(
+            roster, tr("Auto-saving..."), [&path](const Roster &written) { return SaveTheFile(written, path); }))
         return error;
     m_document.autoSaved();
     emit autoSaved(m_sets.claimed());

@@ -10,6 +10,7 @@
 #include <optional>
 
 class Dialogs;
+class LongWork;
 class QWidget;
 class RosterDocument;
 
@@ -25,7 +26,9 @@ class AutoSaver : public QObject
     Q_OBJECT
 
 public:
-    AutoSaver(RosterDocument &document, Dialogs &dialogs, QWidget *window);
+    // A large roster is written through longWork; a tick while longWork is
+    // busy waits, as one while a question is open does.
+    AutoSaver(RosterDocument &document, Dialogs &dialogs, LongWork &longWork, QWidget *window);
 
     // Where the sets go: Kestrin's per-user data folder unless set.
     static QString defaultFolder();
@@ -58,6 +61,7 @@ private:
 
     RosterDocument &m_document;
     Dialogs &m_dialogs;
+    LongWork &m_longWork;
     QWidget *m_window;
     AutoSaveSets m_sets;
     // Sets left by a crashed copy that the user chose to keep for later.

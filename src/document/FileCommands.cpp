@@ -4,13 +4,16 @@
 
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialog.h"
+#include "document/LongWork.h"
 #include "document/RosterDocument.h"
 #include "document/RosterView.h"
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
+#include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetWriter.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QWidget>
 
 namespace {
@@ -20,15 +23,26 @@ const QString SaveSetFilter = QStringLiteral("Text files (*.txt)|*.txt");
 const QString CsvExtension = QStringLiteral("*.csv");
 const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
 
+QStringList saveSetFiles(const QString &path)
+{
+    return {path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)};
+}
+
+QString fileNameOf(const QString &path)
+{
+    return QFileInfo(path).fileName();
+}
+
 } // namespace
 
 FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
-                           QAction *mnuClose, QAction *mnuAppend, QWidget *window)
+                           LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QWidget *window)
     : QObject(window)
     , m_document(document)
     , m_view(view)
     , m_dialogs(dialogs)
     , m_fileDialog(fileDialog)
+    , m_longWork(longWork)
     , m_mnuClose(mnuClose)
     , m_mnuAppend(mnuAppend)
     , m_window(window)
@@ -63,7 +77,9 @@ bool FileCommands::openPath(const QString &path)
 
 bool FileCommands::read(const QString &path)
 {
-    OpenResult result = openSaveSet(path);
+    OpenResult result = m_longWork.run<OpenResult>(LongWork::areLarge(saveSetFiles(path)),
+                                                   tr("Opening %1...").arg(fileNameOf(path)),
+                                                   [&path] { return openSaveSet(path); });
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return false;
@@ -112,7 +128,10 @@ void FileCommands::Append()
     if (path.isEmpty())
         return;
 
-    AppendResult result = readForAppend(path, m_document.roster().RosterCount());
+    const int count = m_document.roster().RosterCount();
+    AppendResult result = m_longWork.run<AppendResult>(LongWork::areLarge(saveSetFiles(path)),
+                                                       tr("Reading %1...").arg(fileNameOf(path)),
+                                                       [&path, count] { return readForAppend(path, count); });
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return;
@@ -145,7 +164,9 @@ bool FileCommands::Save()
     const QString path = dialog.FileName();
     if (path.isEmpty())
         return false;
-    if (const std::optional<FileError> error = SaveTheFile(m_document.roster(), path)) {
+    if (const std::optional<FileError> error
+        = m_longWork.write(m_document.roster(), tr("Saving %1...").arg(fileNameOf(path)),
+                           [&path](const Roster &roster) { return SaveTheFile(roster, path); })) {
         m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
         return false;
     }
@@ -166,7 +187,9 @@ void FileCommands::ExportCsv()
     const QString path = dialog.FileName();
     if (path.isEmpty())
         return;
-    if (const std::optional<FileError> error = RosterCsv::exportRoster(m_document.roster(), path))
+    if (const std::optional<FileError> error
+        = m_longWork.write(m_document.roster(), tr("Exporting %1...").arg(fileNameOf(path)),
+                           [&path](const Roster &roster) { return RosterCsv::exportRoster(roster, path); }))
         m_dialogs.showMessage(m_window, RosterCsv::exportErrorMessage(path, *error));
 }
 

@@ -7,6 +7,7 @@
 
 class Dialogs;
 class FileDialog;
+class LongWork;
 class QAction;
 class QWidget;
 class RosterDocument;
@@ -23,9 +24,9 @@ class FileCommands : public QObject
 public:
     // mnuClose and mnuAppend are enabled by Open and disabled by Close; undo
     // and redo of a Close put them back with the file. Messages show over
-    // window.
+    // window. Large sets are read and written through longWork.
     FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
-                 QAction *mnuClose, QAction *mnuAppend, QWidget *window);
+                 LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QWidget *window);
 
     // Replaces the roster with a chosen save set, after offering to save
     // unsaved changes. A roster file that cannot be read whole leaves the
@@ -80,6 +81,7 @@ private:
     RosterView &m_view;
     Dialogs &m_dialogs;
     FileDialog &m_fileDialog;
+    LongWork &m_longWork;
     QAction *m_mnuClose;
     QAction *m_mnuAppend;
     QWidget *m_window;

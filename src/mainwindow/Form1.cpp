@@ -14,6 +14,7 @@
 #include "document/DocumentTitle.h"
 #include "document/EditMenu.h"
 #include "document/FileCommands.h"
+#include "document/LongWork.h"
 #include "document/HistoryCommands.h"
 #include "document/PrintCommands.h"
 #include "document/RosterDocument.h"
@@ -70,13 +71,16 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     setWindowIcon(programIcon());
     m_entry = std::make_unique<EntryForm>(*ui, dialogs, this);
     m_bio = std::make_unique<BioBox>(*m_document, ui->Bio);
-    m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, ui->mnuClose, ui->mnuAppend, this);
+    auto *longWork = new LongWork(this);
+    m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, *longWork, ui->mnuClose,
+                               ui->mnuAppend, this);
     new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
-    m_autoSaver = new AutoSaver(*m_document, dialogs, this);
+    m_autoSaver = new AutoSaver(*m_document, dialogs, *longWork, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
     new DocumentTitle(*m_document, this);
     m_editMenu = new EditMenu(*m_document, menuBar(), ui->mnuMusic);
     auto *status = new StatusLine(*m_document, *m_files, *m_autoSaver, this);
+    connect(longWork, &LongWork::started, status, &StatusLine::tell);
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
     auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);

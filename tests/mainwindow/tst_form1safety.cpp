@@ -3,6 +3,7 @@
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
 #include "document/AutoSaver.h"
+#include "document/LongWork.h"
 #include "document/RosterDocument.h"
 #include "document/SessionEndGuard.h"
 #include "mainwindow/Form1.h"
@@ -324,7 +325,8 @@ void TestForm1Safety::restoreAfterCrash()
         QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(crashedSet)).characters.size(), 2);
         m_dialogs.clear();
         m_dialogs.answerMessage(MessageAnswer::No);
-        AutoSaver nextStart(m_fixture.window().document(), m_dialogs, &m_fixture.window());
+        LongWork longWork(&m_fixture.window());
+        AutoSaver nextStart(m_fixture.window().document(), m_dialogs, longWork, &m_fixture.window());
         nextStart.setFolder(autoSaveFolder());
         QVERIFY(!nextStart.offerRestore());
         QCOMPARE(m_dialogs.messages().size(), 1);

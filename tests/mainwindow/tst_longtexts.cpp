@@ -2,6 +2,9 @@
 #include "LongText.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "document/AutoSaver.h"
+#include "document/LongWork.h"
+#include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetReader.h"
@@ -13,7 +16,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -43,6 +48,7 @@ private slots:
     void longAttributeIsHeldByEditUntilReplaced_data();
     void longAttributeIsHeldByEditUntilReplaced();
     void longTextsAreShownShortenedWhereOnlyShown();
+    void largeRosterIsWrittenAndReadOffTheWindowThread();
 
 private:
     QTreeWidget *list() const { return find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")); }
@@ -347,6 +353,47 @@ void TestLongTexts::longTextsAreShownShortenedWhereOnlyShown()
     const QList<CharacterRecord> saved = savedAndReadBack();
     QCOMPARE(saved.size(), 2);
     QCOMPARE(saved.at(0), anna);
+}
+
+// A roster whose texts are large is auto-saved, saved, exported and read
+// back by a thread of its own, told in the status bar; it arrives whole.
+void TestLongTexts::largeRosterIsWrittenAndReadOffTheWindowThread()
+{
+    CharacterRecord anna = LongText::shortCharacter(QStringLiteral("Anna"));
+    anna.BioText = LongText::repeated(QStringLiteral("Née à Rebma. "), LongWork::LargeSize);
+    m_roster.append(anna);
+    showWindow();
+    auto *work = m_fixture.window().findChild<LongWork *>();
+    QVERIFY(work);
+    QSignalSpy told(work, &LongWork::started);
+    const auto toldTexts = [&told] {
+        QStringList texts;
+        for (const QList<QVariant> &arguments : told)
+            texts << arguments.at(0).toString();
+        return texts;
+    };
+
+    // A change since the roster was last written, for the auto-save.
+    m_fixture.window().document().edit(QStringLiteral("Luck of Anna"), [](Roster &roster) { roster.at(0).Luck = 6; });
+    m_fixture.window().autoSaver().autoSave();
+    const QList<CharacterRecord> saved = savedAndReadBack();
+    QCOMPARE(saved.size(), 1);
+    QCOMPARE(saved.at(0).BioText, anna.BioText);
+    m_dialogs.answerFile(m_fixture.path(QStringLiteral("party.csv")));
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuExportCsv"))->trigger();
+    m_dialogs.answerFile(m_fixture.path(QStringLiteral("party.txt")));
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuOpen"))->trigger();
+
+    QCOMPARE(m_dialogs.messages().size(), 0);
+    QCOMPARE(toldTexts(), (QStringList{QStringLiteral("Auto-saving..."), QStringLiteral("Saving party.txt..."),
+                                       QStringLiteral("Exporting party.csv..."),
+                                       QStringLiteral("Opening party.txt...")}));
+    QCOMPARE(m_roster.RosterCount(), 1);
+    QCOMPARE(m_roster.at(0).BioText, anna.BioText);
+    const OpenResult autoSaved = openSaveSet(m_fixture.window().autoSaver().path());
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(autoSaved));
+    QCOMPARE(std::get<LoadedSaveSet>(autoSaved).characters.at(0).BioText, anna.BioText);
+    QVERIFY(QFileInfo(m_fixture.path(QStringLiteral("party.csv"))).size() > LongWork::LargeSize);
 }
 
 QTEST_MAIN(TestLongTexts)
