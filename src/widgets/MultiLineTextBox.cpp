@@ -2,6 +2,7 @@
 
 #include "widgets/MultiLineTextBox.h"
 
+#include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -54,6 +55,19 @@ QString inShortBlocks(QStringView text)
             text = text.sliced(text.startsWith(u"\r\n") ? 2 : 1);
     }
     return shown;
+}
+
+// A long text as the box shows it: its first LongestShownText characters
+// in short blocks, followed by a line that counts the rest.
+QString shownPart(const QString &text)
+{
+    constexpr qsizetype Longest = MultiLineTextBox::LongestShownText;
+    if (text.size() <= Longest)
+        return inShortBlocks(text);
+    const qsizetype shown = text.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest;
+    return inShortBlocks(QStringView(text).first(shown)) + u'\n'
+        + QCoreApplication::translate("MultiLineTextBox", "[%1 more characters, kept as they are but not shown]")
+              .arg(text.size() - shown);
 }
 
 } // namespace
@@ -117,7 +131,7 @@ void MultiLineTextBox::applyText(const QString &text)
     if (text.size() > LongestEditableText) {
         m_longText = text;
         setReadOnly(true);
-        setPlainText(inShortBlocks(text));
+        setPlainText(shownPart(text));
     } else {
         if (std::exchange(m_longText, std::nullopt))
             setReadOnly(false);

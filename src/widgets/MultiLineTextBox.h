@@ -14,7 +14,8 @@
 // in short lines for seconds. A text longer than the window's boxes let the
 // user type is therefore shown read-only, in short blocks that hold its own
 // lines, a long line broken for the eye only; text() gives it back exactly
-// as it was set.
+// as it was set. Of a text of many millions of characters, which no one
+// reads in a box, the first millions are shown and the rest counted.
 class MultiLineTextBox : public QPlainTextEdit
 {
     Q_OBJECT
@@ -25,6 +26,8 @@ public:
     static constexpr qsizetype LongestEditableText = 20000;
     // The longest block a longer text is shown in.
     static constexpr qsizetype LongestShownBlock = 1000;
+    // The most characters of a text the box shows.
+    static constexpr qsizetype LongestShownText = 4000000;
 
     explicit MultiLineTextBox(QWidget *parent = nullptr);
 

@@ -18,6 +18,7 @@ private slots:
     void textComesBackExactly();
     void longTextIsShownReadOnlyInShortBlocks_data();
     void longTextIsShownReadOnlyInShortBlocks();
+    void ofAHugeTextTheFirstMillionsAreShown();
     void textsUpToTheLongestStayEditable();
     void nextShortTextIsEditableAgain();
 };
@@ -141,6 +142,22 @@ void TestMultiLineTextBox::longTextIsShownReadOnlyInShortBlocks()
     QTest::keyClick(&box, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(&box, QStringLiteral("typed"));
     QTest::keyClick(&box, Qt::Key_Backspace);
+    QCOMPARE(box.text(), text);
+}
+
+void TestMultiLineTextBox::ofAHugeTextTheFirstMillionsAreShown()
+{
+    constexpr qsizetype Shown = MultiLineTextBox::LongestShownText;
+    const QString text = repeated(QStringLiteral("Née à Rebma, elle a gardé l'Atout. "), Shown + 12345);
+    MultiLineTextBox box;
+    box.setText(text);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+
+    QVERIFY(box.isReadOnly());
+    const QString shown = box.document()->toRawText();
+    QVERIFY(withoutLineBreaks(shown).startsWith(withoutLineBreaks(text.first(Shown))));
+    QCOMPARE(box.document()->lastBlock().text(), QStringLiteral("[12345 more characters, kept as they are but not shown]"));
     QCOMPARE(box.text(), text);
 }
 
