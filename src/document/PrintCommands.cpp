@@ -15,6 +15,10 @@
 
 namespace {
 
+// As long as the longest name the entry form takes: at four bytes a
+// character, a file name any folder takes.
+constexpr qsizetype ProposedNameLength = 50;
+
 QString capitalised(const QString &word)
 {
     return word.left(1).toUpper() + word.mid(1);
@@ -109,12 +113,16 @@ PrintModule *PrintCommands::module()
     return printing;
 }
 
-// The one character's name, or the save set's, as a file name.
+// The one character's name, or the save set's, as a file name. A name no
+// longer than the entry form takes fits any folder; only a save set brings
+// longer ones, which are cut there.
 QString PrintCommands::proposedFileName(const QList<CharacterRecord> &characters) const
 {
     QString name = characters.size() == 1 ? characters.first().Name
                                           : QFileInfo(m_document.filePath()).completeBaseName();
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\r\\n\\t]")), QStringLiteral("_"));
+    if (name.size() > ProposedNameLength)
+        name.truncate(name.at(ProposedNameLength - 1).isHighSurrogate() ? ProposedNameLength - 1 : ProposedNameLength);
     if (name.trimmed().isEmpty())
         name = QStringLiteral("Character sheets");
     return name + QStringLiteral(".pdf");

@@ -75,6 +75,7 @@ private slots:
     void compareWindowClosesWithTheMainWindow();
     void exportPdf_data();
     void exportPdf();
+    void exportPdfProposesANameAnyFolderTakes();
     void exportCancelled_data();
     void exportCancelled();
     void nothingToPutOnPaper_data();
@@ -243,6 +244,19 @@ void TestModules::exportPdf()
     QCOMPARE(pdf.pageCount(), sheets.size());
     for (int page = 0; page < sheets.size(); ++page)
         QVERIFY(pdf.getAllText(page).text().startsWith(sheets.at(page)));
+}
+
+// Only a save set brings a name longer than the entry form takes; the
+// proposed file name is cut to that length.
+void TestModules::exportPdfProposesANameAnyFolderTakes()
+{
+    addThree();
+    m_roster.at(1).Name = QString(300, u'é');
+    selectRow(2);
+    m_dialogs.answerMessage(MessageAnswer::Yes);
+    m_dialogs.cancelFile();
+    trigger("mnuExportPdf");
+    QCOMPARE(m_dialogs.fileQuestions().at(0).request.fileName, QString(50, u'é') + QStringLiteral(".pdf"));
 }
 
 void TestModules::exportCancelled_data()
