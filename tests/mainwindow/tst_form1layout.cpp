@@ -393,7 +393,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuOpen") << "mnuOpen" << "&Open" << true;
     QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
     QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
-    QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "Import CSV..." << true;
+    QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "&Import CSV..." << true;
     QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
     QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
