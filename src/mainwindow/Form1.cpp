@@ -469,8 +469,10 @@ void Form1::showNoSelection()
 
 void Form1::onHideClicked()
 {
-    ui->lstRank->setVisible(ui->lstRank->isHidden());
-    ui->Characterdata->setVisible(ui->Characterdata->isHidden());
+    const bool show = ui->lstRank->isHidden();
+    const std::initializer_list<QWidget *> parts{ui->lstRank, ui->Characterdata, ui->txtFilter, ui->lblSummary};
+    for (QWidget *part : parts)
+        part->setVisible(show);
 }
 
 void Form1::onRowClicked(int position)

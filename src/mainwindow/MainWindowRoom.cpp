@@ -9,12 +9,15 @@
 void shareMainWindowRoom(Ui::Form1 &ui)
 {
     // The client area is never smaller than its design; the roster list takes
-    // whatever room the window has beyond it. Hidden by "Hide", the list keeps
-    // its room, so the buttons around it stay where they are.
+    // whatever room the window has beyond it. Hidden by "Hide", the list, its
+    // filter box and its summary keep their room, so the buttons around them
+    // stay where they are.
     ui.centralwidget->setMinimumSize(twipsToPixels(13695), twipsToPixels(8400));
-    QSizePolicy rosterRoom = ui.lstRank->sizePolicy();
-    rosterRoom.setRetainSizeWhenHidden(true);
-    ui.lstRank->setSizePolicy(rosterRoom);
+    for (QWidget *rosterPart : std::initializer_list<QWidget *>{ui.lstRank, ui.txtFilter, ui.lblSummary}) {
+        QSizePolicy room = rosterPart->sizePolicy();
+        room.setRetainSizeWhenHidden(true);
+        rosterPart->setSizePolicy(room);
+    }
     // The Name column, the Bio box and the subplot boxes take that room too.
     auto *room = new ExtraRoom(ui.centralwidget);
     room->giveColumn(ui.lstRank, 1);

@@ -457,9 +457,13 @@ void TestForm1Layout::hideTogglesListAndFrame()
     auto *frame = find<QGroupBox>(&m_fixture.window(), QStringLiteral("Characterdata"));
     auto *remove = find<QPushButton>(&m_fixture.window(), QStringLiteral("btnDelete"));
     const QRect removePlace = remove->geometry();
+    auto *filter = find<QWidget>(&m_fixture.window(), QStringLiteral("txtFilter"));
+    auto *summary = find<QWidget>(&m_fixture.window(), QStringLiteral("lblSummary"));
     GuiDriver::click(&m_fixture.window(), QStringLiteral("Command5"));
     QVERIFY(!list->isVisible());
     QVERIFY(!frame->isVisible());
+    QVERIFY(!filter->isVisible());
+    QVERIFY(!summary->isVisible());
     // The hidden list keeps its room: nothing moves into it.
     QCoreApplication::processEvents();
     QCOMPARE(remove->geometry(), removePlace);
@@ -468,6 +472,8 @@ void TestForm1Layout::hideTogglesListAndFrame()
     GuiDriver::click(&m_fixture.window(), QStringLiteral("Command5"));
     QVERIFY(list->isVisible());
     QVERIFY(frame->isVisible());
+    QVERIFY(filter->isVisible());
+    QVERIFY(summary->isVisible());
 }
 
 namespace {
