@@ -3,6 +3,7 @@
 #include "mainwindow/ExtraRoom.h"
 
 #include <QEvent>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 ExtraRoom::ExtraRoom(QWidget *area) : QObject(area), m_area(area)
@@ -21,6 +22,22 @@ void ExtraRoom::giveColumn(QTreeWidget *list, int column)
     m_column = column;
     m_columnWidth = list->columnWidth(column);
     list->installEventFilter(this);
+    connect(list->header(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+        if (section == m_column && !m_widening)
+            m_columnWidth = width - listExtraWidth();
+    });
+}
+
+int ExtraRoom::listExtraWidth() const
+{
+    return std::max(0, m_list->width() - m_list->minimumWidth());
+}
+
+void ExtraRoom::widenColumn()
+{
+    m_widening = true;
+    m_list->setColumnWidth(m_column, m_columnWidth + listExtraWidth());
+    m_widening = false;
 }
 
 bool ExtraRoom::eventFilter(QObject *watched, QEvent *event)
@@ -29,7 +46,7 @@ bool ExtraRoom::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_area)
             share();
         else if (watched == m_list)
-            m_list->setColumnWidth(m_column, m_columnWidth + std::max(0, m_list->width() - m_list->minimumWidth()));
+            widenColumn();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -11,7 +11,8 @@ class QWidget;
 // Hands the room a window has beyond its design size to chosen controls.
 // At the design size every control keeps its designed place; as the area
 // grows, each control moves and grows by its share of the extra width and
-// height, and a chosen list column widens by all of its list's extra width.
+// height, and a chosen list column widens by all of its list's extra width;
+// a width the user gives that column is kept, and grows with the list.
 class ExtraRoom : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ protected:
 
 private:
     void share() const;
+    int listExtraWidth() const;
+    void widenColumn();
 
     struct Designed
     {
@@ -49,5 +52,7 @@ private:
     QHash<QWidget *, Designed> m_controls;
     QTreeWidget *m_list = nullptr;
     int m_column = 0;
+    // The column's width at the list's design width.
     int m_columnWidth = 0;
+    bool m_widening = false;
 };

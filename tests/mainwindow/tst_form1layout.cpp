@@ -222,7 +222,7 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
 }
 
 // Of the roster list's columns, the Name column takes what the list gains
-// in width.
+// in width; a width the user drags it to stays, and grows with the list.
 void TestForm1Layout::nameColumnTakesTheListsExtraWidth()
 {
     auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
@@ -234,6 +234,13 @@ void TestForm1Layout::nameColumnTakesTheListsExtraWidth()
         QCOMPARE(list->columnWidth(column), widths[column] + (column == 1 ? 300 : 0));
     grow(&m_fixture.window(), QSize(-300, -100));
     QCOMPARE(list->columnWidth(1), widths[1]);
+
+    list->header()->resizeSection(1, widths[1] - 40);
+    grow(&m_fixture.window(), QSize(200, 0));
+    QCOMPARE(list->columnWidth(1), widths[1] - 40 + 200);
+    list->header()->resizeSection(1, widths[1] + 250);
+    grow(&m_fixture.window(), QSize(-200, 0));
+    QCOMPARE(list->columnWidth(1), widths[1] + 50);
 }
 
 void TestForm1Layout::startUpState()
