@@ -6,6 +6,7 @@
 #include "model/Roster.h"
 #include "dialogs/Dialogs.h"
 #include "document/FileCommands.h"
+#include "document/LongWork.h"
 #include "modules/HistoryModule.h"
 #include "modules/ModuleLoader.h"
 #include "document/RosterDocument.h"
@@ -16,12 +17,14 @@
 #include <QWidget>
 
 HistoryCommands::HistoryCommands(RosterDocument &document, FileCommands &files, Dialogs &dialogs,
-                                 StatusLine &status, std::function<void()> showRoster, QWidget *window)
+                                 StatusLine &status, LongWork &longWork, std::function<void()> showRoster,
+                                 QWidget *window)
     : QObject(window),
       m_document(document),
       m_files(files),
       m_dialogs(dialogs),
       m_status(status),
+      m_longWork(longWork),
       m_showRoster(std::move(showRoster)),
       m_parent(window)
 {
@@ -43,7 +46,20 @@ void HistoryCommands::record(const QString &saveSetPath)
     for (int slot = 0; slot < roster.RosterCount(); ++slot)
         characters.append(roster.at(slot));
     const QString fileName = QFileInfo(saveSetPath).fileName();
-    if (std::optional<QString> problem = m_history->record(characters, fileName, QDateTime::currentDateTime())) {
+    const QDateTime now = QDateTime::currentDateTime();
+    std::optional<QString> problem;
+    if (LongWork::isLarge(roster)) {
+        // A connection to the history serves only the thread that opened it:
+        // the recording thread opens one of its own.
+        const QString what = tr("Recording %1 in its history...").arg(fileName);
+        problem = m_longWork.run<std::optional<QString>>(
+            true, what, [&] { return SaveHistory(historyPath).record(characters, fileName, now); });
+        if (!problem)
+            m_status.tell(QStringLiteral("Saved to %1").arg(fileName));
+    } else {
+        problem = m_history->record(characters, fileName, now);
+    }
+    if (problem) {
         m_status.tell(QStringLiteral("Saved to %1; its history could not be written: %2.").arg(fileName, *problem));
         return;
     }

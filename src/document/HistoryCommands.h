@@ -13,6 +13,7 @@
 
 class Dialogs;
 class FileCommands;
+class LongWork;
 class RosterDocument;
 class SaveHistory;
 class StatusLine;
@@ -27,9 +28,10 @@ class HistoryCommands : public QObject
 
 public:
     // showRoster puts the main window's views back in step with the roster
-    // after a character came back from the history.
+    // after a character came back from the history. A large roster is
+    // recorded through longWork.
     HistoryCommands(RosterDocument &document, FileCommands &files, Dialogs &dialogs, StatusLine &status,
-                    std::function<void()> showRoster, QWidget *window);
+                    LongWork &longWork, std::function<void()> showRoster, QWidget *window);
     ~HistoryCommands() override;
 
     // Shows the History window, loading its module the first time.
@@ -57,6 +59,7 @@ private:
     FileCommands &m_files;
     Dialogs &m_dialogs;
     StatusLine &m_status;
+    LongWork &m_longWork;
     std::function<void()> m_showRoster;
     QWidget *m_parent;
     QPointer<QWidget> m_window;

@@ -87,7 +87,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
-    m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, [this] {
+    m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, *longWork, [this] {
         m_list->rebuild();
         showUndoneSelection(m_currentIndex);
     }, this);

@@ -5,6 +5,7 @@
 #include "document/AutoSaver.h"
 #include "document/LongWork.h"
 #include "document/RosterDocument.h"
+#include "history/SaveHistory.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetReader.h"
@@ -386,6 +387,7 @@ void TestLongTexts::largeRosterIsWrittenAndReadOffTheWindowThread()
 
     QCOMPARE(m_dialogs.messages().size(), 0);
     QCOMPARE(toldTexts(), (QStringList{QStringLiteral("Auto-saving..."), QStringLiteral("Saving party.txt..."),
+                                       QStringLiteral("Recording party.txt in its history..."),
                                        QStringLiteral("Exporting party.csv..."),
                                        QStringLiteral("Opening party.txt...")}));
     QCOMPARE(m_roster.RosterCount(), 1);
@@ -394,6 +396,10 @@ void TestLongTexts::largeRosterIsWrittenAndReadOffTheWindowThread()
     QVERIFY(std::holds_alternative<LoadedSaveSet>(autoSaved));
     QCOMPARE(std::get<LoadedSaveSet>(autoSaved).characters.at(0).BioText, anna.BioText);
     QVERIFY(QFileInfo(m_fixture.path(QStringLiteral("party.csv"))).size() > LongWork::LargeSize);
+    const auto history = SaveHistory(m_fixture.path(QStringLiteral("party.txt.history"))).read();
+    QVERIFY(std::holds_alternative<HistoryContents>(history));
+    QCOMPARE(std::get<HistoryContents>(history).saves.size(), 1);
+    QCOMPARE(std::get<HistoryContents>(history).saves.at(0).characters.at(0).name, QStringLiteral("Anna"));
 }
 
 QTEST_MAIN(TestLongTexts)
