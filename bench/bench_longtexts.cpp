@@ -31,7 +31,6 @@
 #include "widgets/MultiLineTextBox.h"
 #include "windows/Form4.h"
 
-#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QChartView>
@@ -107,6 +106,29 @@ void timeUntilPainted(benchmark::State &state, PaintWatch &watch, const std::fun
     }
 }
 
+// Times showing window's Details tab, from the first tab with the second
+// character just selected, until its Bio box has painted. The Bio box, or
+// none after failing the benchmark.
+MultiLineTextBox *timeDetailsTab(benchmark::State &state, Form1 &window)
+{
+    auto *tabs = child<QTabWidget>(window, "SSTab1");
+    auto *list = child<QTreeWidget>(window, "lstRank");
+    auto *bio = child<MultiLineTextBox>(window, "Bio");
+    if (!tabs || !list || !bio) {
+        state.SkipWithError("no main window with tabs, roster list and Bio box");
+        return nullptr;
+    }
+    PaintWatch watch({bio->viewport()}, FrozenWindowDeadline);
+    timeUntilPainted(
+        state, watch, [&] { tabs->setCurrentIndex(1); },
+        [&] {
+            tabs->setCurrentIndex(0);
+            GuiDriver::clickRow(list, 1);
+            GuiDriver::clickRow(list, 2);
+        });
+    return bio;
+}
+
 // The long bio waits in the hidden box until the Details tab is shown.
 void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
 {
@@ -117,21 +139,10 @@ void BM_LongBioShowsOnDetailsTab(benchmark::State &state)
     roster.append(bob);
     ScriptedDialogs dialogs;
     const auto window = shownWindow(roster, dialogs);
-    auto *tabs = window ? child<QTabWidget>(*window, "SSTab1") : nullptr;
-    auto *list = window ? child<QTreeWidget>(*window, "lstRank") : nullptr;
-    auto *bio = window ? child<QAbstractScrollArea>(*window, "Bio") : nullptr;
-    if (!tabs || !list || !bio) {
-        state.SkipWithError("no main window with tabs, roster list and Bio box");
-        return;
-    }
-    PaintWatch watch({bio->viewport()}, FrozenWindowDeadline);
-    timeUntilPainted(
-        state, watch, [&] { tabs->setCurrentIndex(1); },
-        [&] {
-            tabs->setCurrentIndex(0);
-            GuiDriver::clickRow(list, 1);
-            GuiDriver::clickRow(list, 2);
-        });
+    if (window)
+        timeDetailsTab(state, *window);
+    else
+        state.SkipWithError("no main window");
 }
 
 // Which texts of the first character of a save set are long: a million
@@ -526,22 +537,8 @@ void BM_NearCapDetailsTab(benchmark::State &state)
         state.SkipWithError(set.problem());
         return;
     }
-    auto *tabs = child<QTabWidget>(set.window(), "SSTab1");
-    auto *list = child<QTreeWidget>(set.window(), "lstRank");
-    auto *bio = child<MultiLineTextBox>(set.window(), "Bio");
-    if (!tabs || !list || !bio) {
-        state.SkipWithError("no main window with tabs, roster list and Bio box");
-        return;
-    }
-    PaintWatch watch({bio->viewport()}, FrozenWindowDeadline);
-    timeUntilPainted(
-        state, watch, [&] { tabs->setCurrentIndex(1); },
-        [&] {
-            tabs->setCurrentIndex(0);
-            GuiDriver::clickRow(list, 1);
-            GuiDriver::clickRow(list, 2);
-        });
-    if (bio->text().size() != NearCapLength)
+    const MultiLineTextBox *bio = timeDetailsTab(state, set.window());
+    if (bio && bio->text().size() != NearCapLength)
         state.SkipWithError("the Details tab does not hold the long bio");
 }
 
