@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
 namespace {
@@ -146,9 +147,11 @@ void CompareWindow::showComparison()
         }
     }
     table->resizeColumnsToContents();
-    // Every field in sight, the chart taking the rest of the height.
+    // Every field in sight, the chart taking the rest of the height; room is
+    // kept for the scroll bar that wide columns bring, which would otherwise
+    // cover the last field.
     table->setMinimumHeight(table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length()
-                            + 2 * table->frameWidth());
+                            + 2 * table->frameWidth() + table->horizontalScrollBar()->sizeHint().height());
     ui->chartView->showComparison(m_comparison);
     const bool comparing = !m_comparison.names().isEmpty();
     ui->btnCopy->setEnabled(comparing);

@@ -80,6 +80,7 @@ private slots:
     void allFourteenFields();
     void marksTakeThePaletteColours();
     void atMostSixChecked();
+    void everyFieldInSightWithSixCharacters();
     void followsEveryRosterCommand_data();
     void followsEveryRosterCommand();
     void copyPutsTheTableOnTheClipboard();
@@ -356,6 +357,24 @@ void TestCompareWindow::marksTakeThePaletteColours()
     QCOMPARE(best->background().color(), QColor(60, 120, 200));
     QCOMPARE(best->foreground().color(), QColor(250, 250, 250));
     QCOMPARE(chart()->theme(), QChart::ChartThemeDark);
+}
+
+// Six characters whose cells carry differences make the table wider than
+// the window: its scroll bar takes no field from sight.
+void TestCompareWindow::everyFieldInSightWithSixCharacters()
+{
+    addCharacters({{"Ada", "Chaos", "Human", "Amber", "-10", "1"}, {"Bo", "Amber", "Chaos", "Human", "-20", "2"},
+                   {"Cy", "Human", "Amber", "Chaos", "-30", "3"}, {"Di", "Chaos", "Human", "Amber", "-40", "4"},
+                   {"Ed", "Amber", "Chaos", "Human", "-50", "5"}, {"Flo", "Human", "Amber", "Chaos", "-60", "6"}});
+    openCompare();
+    for (int row = 0; row < 6; ++row) {
+        if (characters()->item(row)->checkState() != Qt::Checked)
+            toggle(row);
+    }
+    QCOMPARE(table()->columnCount(), 6);
+    QCoreApplication::processEvents();
+    const int lastRow = table()->rowCount() - 1;
+    QVERIFY(table()->rowViewportPosition(lastRow) + table()->rowHeight(lastRow) <= table()->viewport()->height());
 }
 
 void TestCompareWindow::atMostSixChecked()
