@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <thread>
+#include <utility>
 
 LongWork::LongWork(QWidget *window) : QObject(window), m_window(window) {}
 
@@ -44,19 +45,31 @@ std::optional<FileError> LongWork::write(const Roster &roster, const QString &wh
     return run<std::optional<FileError>>(true, what, [&copy, &writer] { return writer(copy); });
 }
 
+// While the work runs, the window stays open, and files dropped on any of
+// its controls are turned away like the user's clicks and keys: a drop
+// opens a save set or takes a picture.
 bool LongWork::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window && event->type() == QEvent::Close) {
+    switch (event->type()) {
+    case QEvent::Close:
+        if (watched != m_window)
+            break;
+        [[fallthrough]];
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
         event->ignore();
         return true;
+    default:
+        break;
     }
     return QObject::eventFilter(watched, event);
 }
 
 void LongWork::waitFor(const QString &what, const std::function<void()> &work)
 {
-    m_busy = true;
-    m_window->installEventFilter(this);
+    const bool busyBefore = std::exchange(m_busy, true);
+    qApp->installEventFilter(this);
     emit started(what);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     QEventLoop waiting;
@@ -74,8 +87,8 @@ void LongWork::waitFor(const QString &what, const std::function<void()> &work)
     waiting.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     QApplication::restoreOverrideCursor();
-    m_window->removeEventFilter(this);
-    m_busy = false;
+    qApp->removeEventFilter(this);
+    m_busy = busyBefore;
     emit finished();
     // What the work threw, the caller meets as if it had run here.
     if (failure)

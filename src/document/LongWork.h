@@ -29,7 +29,7 @@ public:
     static constexpr qint64 LargeSize = 8 * 1024 * 1024;
 
     // While work runs, window stays open: closing it would end the program
-    // under the work.
+    // under the work; and nothing is dropped on it.
     explicit LongWork(QWidget *window);
 
     // Whether the roster's texts together are large.

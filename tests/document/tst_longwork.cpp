@@ -1,11 +1,14 @@
 #include "document/LongWork.h"
 #include "model/Roster.h"
 
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 
 #include <atomic>
@@ -22,6 +25,7 @@ private slots:
     void smallWorkRunsAtOnce();
     void largeWorkRunsWhileTheWindowAnswers();
     void windowStaysOpenUntilTheWorkIsDone();
+    void nothingIsDroppedMeanwhile();
     void whatTheWorkThrowsReachesTheCaller();
     void largeRosters_data();
     void largeRosters();
@@ -90,6 +94,50 @@ void TestLongWork::windowStaysOpenUntilTheWorkIsDone()
     QVERIFY(!closed);
     QVERIFY(window.isVisible());
     QVERIFY(window.close());
+}
+
+// A control of the window that takes every drop it is offered.
+class DropTarget : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    int offered = 0;
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        ++offered;
+        event->acceptProposedAction();
+    }
+};
+
+void TestLongWork::nothingIsDroppedMeanwhile()
+{
+    QWidget window;
+    auto *target = new DropTarget(&window);
+    target->setAcceptDrops(true);
+    LongWork work(&window);
+    QMimeData files;
+    files.setUrls({QUrl::fromLocalFile(QStringLiteral("/saves/party.txt"))});
+    const auto offer = [&] {
+        QDragEnterEvent enter(QPoint(1, 1), Qt::CopyAction, &files, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(target, &enter);
+        return enter.isAccepted();
+    };
+    std::binary_semaphore offered(0);
+    bool acceptedMeanwhile = true;
+    QTimer::singleShot(0, &work, [&] {
+        acceptedMeanwhile = offer();
+        offered.release();
+    });
+    work.run<bool>(true, QStringLiteral("Saving"), [&offered] {
+        offered.acquire();
+        return true;
+    });
+    QVERIFY(!acceptedMeanwhile);
+    QCOMPARE(target->offered, 0);
+    QVERIFY(offer());
+    QCOMPARE(target->offered, 1);
 }
 
 void TestLongWork::whatTheWorkThrowsReachesTheCaller()
