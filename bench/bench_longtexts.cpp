@@ -713,7 +713,8 @@ BENCHMARK(BM_NearCapOpen)->Apply(nearCapCases);
 BENCHMARK(BM_NearCapAutoSave)->Apply(nearCapCases);
 
 // Checks the budgets on the median processor time of each benchmark: every
-// character shown on each tab, and the Compare window, within a second; the
+// character shown on each tab, a row click, Open, Edit, the rankings and
+// the Compare window, within a second; the
 // sheets of a million-character bio printed or exported within five. The
 // slowest of each is printed at the end. Of the roster near the readers'
 // cap, each figure is printed on its own: the Details tab's processor time,
@@ -870,7 +871,11 @@ private:
     }
 
     Slowest m_slowest[3]{
-        {"tab or row shown", {"BM_LongTextShowTab", "BM_LongBioShowsOnDetailsTab", "BM_LongTextRowClick"}, 1.0, {}},
+        {"tab, row, Open, Edit or rankings",
+         {"BM_LongTextShowTab", "BM_LongBioShowsOnDetailsTab", "BM_LongTextRowClick", "BM_LongTextOpen",
+          "BM_LongTextEdit", "BM_LongTextRankings", "BM_LongSubplotClick"},
+         1.0,
+         {}},
         {"Compare window shown", {"BM_LongNameCompare"}, 1.0, {}},
         {"sheets printed or exported", {"BM_LongBioPrint", "BM_LongBioExportPdf"}, 5.0, {}},
     };
