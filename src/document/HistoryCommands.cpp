@@ -55,7 +55,7 @@ void HistoryCommands::record(const QString &saveSetPath)
         problem = m_longWork.run<std::optional<QString>>(
             true, what, [&] { return SaveHistory(historyPath).record(characters, fileName, now); });
         if (!problem)
-            m_status.tell(QStringLiteral("Saved to %1").arg(fileName));
+            m_status.tellSaved(saveSetPath);
     } else {
         problem = m_history->record(characters, fileName, now);
     }

@@ -38,8 +38,7 @@ StatusLine::StatusLine(RosterDocument &document, FileCommands &files, AutoSaver 
 
     connect(&document, &RosterDocument::filePathChanged, this, &StatusLine::showFile);
     connect(&document, &RosterDocument::rosterChanged, this, &StatusLine::showCount);
-    connect(&files, &FileCommands::saved, this,
-            [this](const QString &path) { tell(QStringLiteral("Saved to %1").arg(QFileInfo(path).fileName())); });
+    connect(&files, &FileCommands::saved, this, &StatusLine::tellSaved);
     connect(&autoSaver, &AutoSaver::autoSaved, this, &StatusLine::showAutoSaved);
     showFile();
     showCount();
@@ -48,6 +47,11 @@ StatusLine::StatusLine(RosterDocument &document, FileCommands &files, AutoSaver 
 void StatusLine::tell(const QString &news)
 {
     m_bar->showMessage(news, NewsMs);
+}
+
+void StatusLine::tellSaved(const QString &path)
+{
+    tell(QStringLiteral("Saved to %1").arg(QFileInfo(path).fileName()));
 }
 
 void StatusLine::showFile()

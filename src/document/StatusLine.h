@@ -26,6 +26,8 @@ public:
     static constexpr int NewsMs = 10000;
 
     void tell(const QString &news);
+    // "Saved to party.txt", for the save set at path.
+    void tellSaved(const QString &path);
 
 private:
     void showFile();
