@@ -36,9 +36,9 @@ void HeldTexts::hold(QLineEdit *box, const QString &text)
 
 void HeldTexts::releaseAll()
 {
-    const QList<const QLineEdit *> boxes = m_held.keys();
-    for (const QLineEdit *box : boxes)
-        release(const_cast<QLineEdit *>(box));
+    const QList<QLineEdit *> boxes = m_held.keys();
+    for (QLineEdit *box : boxes)
+        release(box);
 }
 
 void HeldTexts::release(QLineEdit *box)
@@ -50,12 +50,7 @@ void HeldTexts::release(QLineEdit *box)
     box->setMaxLength(held.maxLength);
 }
 
-bool HeldTexts::isHeld(const QLineEdit *box) const
-{
-    return m_held.contains(box);
-}
-
-QString HeldTexts::text(const QLineEdit *box) const
+QString HeldTexts::text(QLineEdit *box) const
 {
     const auto held = m_held.constFind(box);
     return held != m_held.cend() ? held->text : box->text();

@@ -27,9 +27,8 @@ public:
     // Lets every held box go: editable again, at its own length limit.
     void releaseAll();
 
-    bool isHeld(const QLineEdit *box) const;
     // The whole text of a held box, the box's own text otherwise.
-    QString text(const QLineEdit *box) const;
+    QString text(QLineEdit *box) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -44,5 +43,5 @@ private:
     };
     void release(QLineEdit *box);
 
-    QHash<const QLineEdit *, Held> m_held;
+    QHash<QLineEdit *, Held> m_held;
 };
