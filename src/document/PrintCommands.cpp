@@ -7,6 +7,7 @@
 #include "model/Roster.h"
 #include "modules/ModuleLoader.h"
 #include "modules/PrintModule.h"
+#include "widgets/DisplayText.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -122,7 +123,7 @@ QString PrintCommands::proposedFileName(const QList<CharacterRecord> &characters
                                           : QFileInfo(m_document.filePath()).completeBaseName();
     name.replace(QRegularExpression(QStringLiteral("[/\\\\:*?\"<>|\\r\\n\\t]")), QStringLiteral("_"));
     if (name.size() > ProposedNameLength)
-        name.truncate(name.at(ProposedNameLength - 1).isHighSurrogate() ? ProposedNameLength - 1 : ProposedNameLength);
+        name.truncate(DisplayText::wholeLength(name, ProposedNameLength));
     if (name.trimmed().isEmpty())
         name = QStringLiteral("Character sheets");
     return name + QStringLiteral(".pdf");

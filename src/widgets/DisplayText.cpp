@@ -4,14 +4,16 @@
 
 namespace DisplayText {
 
+qsizetype wholeLength(QStringView text, qsizetype length)
+{
+    return length > 0 && length <= text.size() && text.at(length - 1).isHighSurrogate() ? length - 1 : length;
+}
+
 QString shortened(const QString &text)
 {
     if (text.size() <= LongestWholeText)
         return text;
-    QString shown = text.first(ShownBeginning);
-    if (shown.back().isHighSurrogate())
-        shown.chop(1);
-    return shown + QChar(0x2026); // the ellipsis
+    return text.first(wholeLength(text, ShownBeginning)) + QChar(0x2026); // the ellipsis
 }
 
 } // namespace DisplayText

@@ -17,6 +17,10 @@ constexpr qsizetype LongestWholeText = 2000;
 // How much of a longer text is shown, before an ellipsis.
 constexpr qsizetype ShownBeginning = 500;
 
+// How many of text's first length characters can be kept without parting
+// the two halves of a character made of two: length, or one less.
+qsizetype wholeLength(QStringView text, qsizetype length);
+
 // The text itself up to LongestWholeText characters; a longer one as its
 // first ShownBeginning characters, never half of a character made of two,
 // followed by an ellipsis.

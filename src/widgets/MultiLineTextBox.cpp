@@ -2,6 +2,8 @@
 
 #include "widgets/MultiLineTextBox.h"
 
+#include "widgets/DisplayText.h"
+
 #include <QCoreApplication>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -38,8 +40,8 @@ QString inShortBlocks(QStringView text)
             const qsizetype blank = text.first(Longest).lastIndexOf(u' ');
             if (blank >= Longest / 2)
                 length = blank + 1;
-            else if (text.at(length - 1).isHighSurrogate())
-                --length;
+            else
+                length = DisplayText::wholeLength(text, length);
         }
         if (!firstLine) {
             const bool fits = blockLength + 1 + length <= Longest;
@@ -64,7 +66,7 @@ QString shownPart(const QString &text)
     constexpr qsizetype Longest = MultiLineTextBox::LongestShownText;
     if (text.size() <= Longest)
         return inShortBlocks(text);
-    const qsizetype shown = text.at(Longest - 1).isHighSurrogate() ? Longest - 1 : Longest;
+    const qsizetype shown = DisplayText::wholeLength(text, Longest);
     return inShortBlocks(QStringView(text).first(shown)) + u'\n'
         + QCoreApplication::translate("MultiLineTextBox", "[%1 more characters, kept as they are but not shown]")
               .arg(text.size() - shown);
