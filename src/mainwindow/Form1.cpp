@@ -1,5 +1,4 @@
-// The main window: it creates and wires its parts and the commands, and handles its controls'
-// events.
+// The main window: it creates and wires its parts and commands, and handles its controls' events.
 
 #include "mainwindow/Form1.h"
 
@@ -30,6 +29,7 @@
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
 #include "model/Roster.h"
+#include "widgets/AfterPaint.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
 #include "widgets/Twips.h"
@@ -390,9 +390,9 @@ void Form1::closeRoster()
 }
 
 // The list shows its first row selected: the window shows that character,
-// not one of the roster just closed. Decoding a photograph takes longer
-// than filling the whole list, so the list is painted first and the picture
-// decoded right after; a file that is plainly no picture is reported at once.
+// not one of the roster just closed. Decoding a photograph takes longer than
+// filling the list, so its picture waits for the list's paint; a file that
+// is plainly no picture is reported at once.
 void Form1::showReadRoster()
 {
     m_list->UpdateList();
@@ -408,7 +408,7 @@ void Form1::showReadRoster()
         finishRowClick(m_media->take(m_roster.at(slot)));
         return;
     }
-    QTimer::singleShot(0, this, [this, slot, picture] {
+    runAfterNextPaint(ui->lstRank->viewport(), this, [this, slot, picture] {
         // Unless another row, or another picture, was chosen meanwhile.
         if (m_currentIndex == slot && m_roster.isUsedSlot(slot) && m_roster.at(slot).ImageFile == picture)
             finishRowClick(m_media->take(m_roster.at(slot)));
