@@ -11,6 +11,7 @@
 // end (Figures.h) with its budget, the growth figures for information.
 #include "BareWindow.h"
 #include "BenchPictures.h"
+#include "ControlsWindow.h"
 #include "Figures.h"
 #include "FloorRows.h"
 #include "FullRoster.h"
@@ -160,6 +161,19 @@ void BM_StartupBareWindow(benchmark::State &state)
 {
     for (auto _ : state) {
         auto window = std::make_unique<BareWindow>();
+        showAndPaint(*window);
+        state.PauseTiming();
+        window.reset();
+        state.ResumeTiming();
+    }
+}
+
+// Kestrin's window's controls alone, for information: what of the start-up
+// is Qt's cost of the controls and what Kestrin's own code.
+void BM_StartupControls(benchmark::State &state)
+{
+    for (auto _ : state) {
+        auto window = std::make_unique<ControlsWindow>();
         showAndPaint(*window);
         state.PauseTiming();
         window.reset();
@@ -347,6 +361,11 @@ void BM_ProcessKestrin(benchmark::State &state)
 void BM_ProcessBareWindow(benchmark::State &state)
 {
     measureProcess(state, KESTRIN_STARTUP_BARE);
+}
+
+void BM_ProcessControls(benchmark::State &state)
+{
+    measureProcess(state, KESTRIN_STARTUP_CONTROLS);
 }
 
 // ---- The first Open and the first look at a character, in a fresh process ---
@@ -701,8 +720,10 @@ void BM_ImportCsv(benchmark::State &state)
 
 BENCHMARK(BM_StartupForm1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupControls)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ProcessKestrin)->Apply(processRunSpread);
 BENCHMARK(BM_ProcessBareWindow)->Apply(processRunSpread);
+BENCHMARK(BM_ProcessControls)->Apply(processRunSpread);
 BENCHMARK(BM_FirstOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 BENCHMARK(BM_FirstOpenFloor)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
 BENCHMARK(BM_FirstDetails)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(4);
@@ -758,21 +779,24 @@ public:
         return Figures::printRatio(label, o, f, budget, detail);
     }
 
-    // The whole-process start-up and its peak memory: the ratio of the
-    // medians, with the spread of the runs of each side.
-    bool printProcessRatios(const std::string &ours, const std::string &floor, double timeBudget,
-                            double memoryBudget) const
+    // The whole-process start-up and its peak memory against a floor: the
+    // ratio of the medians, with the spread of the runs of each side.
+    // against names the floor in the figures' labels ("" for the bare
+    // window), floorSide in their details.
+    bool printProcessRatios(const std::string &ours, const std::string &floor, const std::string &against,
+                            const char *floorSide, std::optional<double> timeBudget,
+                            std::optional<double> memoryBudget) const
     {
         const bool time = Figures::printRatio(
-            "start-up, whole process", figure(ours, &Measures::processorSeconds),
+            "start-up, whole process" + against, figure(ours, &Measures::processorSeconds),
             figure(floor, &Measures::processorSeconds), timeBudget,
             spread("Kestrin", ours, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds) + "; "
-                + spread("bare", floor, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds));
+                + spread(floorSide, floor, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds));
         const bool memory = Figures::printRatio(
-            "peak memory, whole process", figure(ours, &Measures::peakBytes), figure(floor, &Measures::peakBytes),
-            memoryBudget,
+            "peak memory, whole process" + against, figure(ours, &Measures::peakBytes),
+            figure(floor, &Measures::peakBytes), memoryBudget,
             spread("Kestrin", ours, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes) + "; "
-                + spread("bare", floor, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes));
+                + spread(floorSide, floor, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes));
         return time && memory;
     }
 
@@ -886,9 +910,16 @@ int main(int argc, char **argv)
         {"Compare window, 6 characters", "BM_OpenCompare", "BM_CompareFloor", 3.0},
         {"filter keystroke, 101 characters", "BM_FilterKeystroke", "BM_ColumnClickFloor", 2.0},
     };
-    bool withinBudget = reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessBareWindow", 1.05, 1.05);
+    bool withinBudget = reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessBareWindow", "", "bare", 1.05, 1.05);
     for (const auto &ratio : timeRatios)
         withinBudget &= reporter.printTimeRatio(ratio.label, ratio.ours, ratio.floor, ratio.budget);
+    // For information: the start-up against the same window's controls
+    // unwired, which leaves out what Qt spends on the controls themselves.
+    const std::string againstControls = ", against the same controls unwired";
+    reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessControls", againstControls, "controls", std::nullopt,
+                                std::nullopt);
+    reporter.printTimeRatio(("start-up, in process" + againstControls).c_str(), "BM_StartupForm1",
+                            "BM_StartupControls", std::nullopt);
     for (const int characters : {10, 50, 101}) {
         reporter.printMilliseconds("Import CSV, " + std::to_string(characters) + " characters",
                                    "BM_ImportCsv/characters:" + std::to_string(characters));
