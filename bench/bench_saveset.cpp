@@ -3,7 +3,9 @@
 // save-set code costs on top of them: Save against the same crash-safe
 // protocol in plain POSIX calls on bytes encoded beforehand (the budget), and
 // against writing the three files with a plain QFile and the same flushes;
-// Open against reading the same three files.
+// Open against reading the same three files. For information, Save's two
+// parts against the same floor: formatting and encoding the texts, and
+// writing the encoded bytes by Save's protocol with its note's digests.
 //
 // Every figure is the median of processor time (the single run when there
 // are no repetitions). Save and its floors make the same flushes to disk, so
@@ -18,6 +20,7 @@
 #include "FullRoster.h"
 #include "MedianReporter.h"
 #include "model/Roster.h"
+#include "persistence/SaveSetFiles.h"
 #include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
@@ -66,7 +69,7 @@ struct Fixture
             problem = "could not create a temporary folder";
             return;
         }
-        for (const char *folder : {"read", "save", "protocol", "plain"}) {
+        for (const char *folder : {"read", "save", "files", "protocol", "plain"}) {
             if (!QDir(dir.path()).mkdir(QString::fromLatin1(folder))) {
                 problem = "could not create the benchmark folders";
                 return;
@@ -96,6 +99,7 @@ struct Fixture
     const SaveSetBytes bytes = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
     const QString readPath = dir.filePath(QStringLiteral("read/set.txt"));
     const QString savePath = dir.filePath(QStringLiteral("save/set.txt"));
+    const QString filesPath = dir.filePath(QStringLiteral("files/set.txt"));
     const QString protocolPath = dir.filePath(QStringLiteral("protocol/set.txt"));
     const QString plainPath = dir.filePath(QStringLiteral("plain/set.txt"));
 };
@@ -126,6 +130,38 @@ void BM_SaveTheFile(benchmark::State &state)
     for (auto _ : state) {
         if (SaveTheFile(f.roster, f.savePath)) {
             state.SkipWithError("save failed");
+            break;
+        }
+    }
+    f.countBytes(state);
+}
+
+// Save in its two parts, for information: the texts formatted and encoded,
+// and the encoded bytes written by Save's own protocol, with the digests its
+// note holds.
+void BM_EncodeSaveSet(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (!f.ready(state))
+        return;
+    for (auto _ : state) {
+        SaveSetBytes bytes = encodeSaveSet(f.roster);
+        benchmark::DoNotOptimize(bytes);
+    }
+    f.countBytes(state);
+}
+
+void BM_ReplaceFiles(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (!f.ready(state))
+        return;
+    const QList<SaveSetFiles::FileContent> files{{f.filesPath, f.bytes.roster},
+                                                 {SaveSetFormat::detailsFileName(f.filesPath), f.bytes.details},
+                                                 {SaveSetFormat::powersFileName(f.filesPath), f.bytes.powers}};
+    for (auto _ : state) {
+        if (SaveSetFiles::replaceFiles(files)) {
+            state.SkipWithError("replacing the files failed");
             break;
         }
     }
@@ -306,6 +342,8 @@ void BM_PlainRead(benchmark::State &state)
 
 BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProtocolFloor)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeSaveSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplaceFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
@@ -354,6 +392,10 @@ int main(int argc, char **argv)
     std::printf("\n");
     const bool within = reporter.printRatio("Save, full roster", "BM_SaveTheFile", "BM_SaveProtocolFloor", SaveBudget);
     reporter.printRatio("Save, against a plain write", "BM_SaveTheFile", "BM_PlainWrite", std::nullopt);
+    reporter.printRatio("Save's files written, bytes encoded beforehand, against the same protocol in plain calls",
+                        "BM_ReplaceFiles", "BM_SaveProtocolFloor", std::nullopt);
+    reporter.printRatio("Save's texts formatted and encoded, against the same protocol in plain calls",
+                        "BM_EncodeSaveSet", "BM_SaveProtocolFloor", std::nullopt);
     reporter.printRatio("Open, against a plain read", "BM_OpenSaveSet", "BM_PlainRead", std::nullopt);
     if (reporter.anyFailed()) {
         std::printf("A benchmark failed; its figures are missing or wrong.\n");
