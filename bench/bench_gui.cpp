@@ -144,12 +144,12 @@ std::unique_ptr<BareWindow> bareRosterWindow()
 
 // ---- Start-up in process -------------------------------------------------
 
-void BM_StartupForm1(benchmark::State &state)
+// Each iteration makes a window, shows it and waits for its paint; taking
+// it down again is not timed.
+void measureStartup(benchmark::State &state, const std::function<std::unique_ptr<QWidget>()> &make)
 {
-    Roster roster;
-    ScriptedDialogs dialogs;
     for (auto _ : state) {
-        auto window = std::make_unique<Form1>(roster, dialogs);
+        std::unique_ptr<QWidget> window = make();
         showAndPaint(*window);
         state.PauseTiming();
         window.reset();
@@ -157,28 +157,23 @@ void BM_StartupForm1(benchmark::State &state)
     }
 }
 
+void BM_StartupForm1(benchmark::State &state)
+{
+    Roster roster;
+    ScriptedDialogs dialogs;
+    measureStartup(state, [&] { return std::make_unique<Form1>(roster, dialogs); });
+}
+
 void BM_StartupBareWindow(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<BareWindow>();
-        showAndPaint(*window);
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
+    measureStartup(state, [] { return std::make_unique<BareWindow>(); });
 }
 
 // Kestrin's window's controls alone, for information: what of the start-up
 // is Qt's cost of the controls and what Kestrin's own code.
 void BM_StartupControls(benchmark::State &state)
 {
-    for (auto _ : state) {
-        auto window = std::make_unique<ControlsWindow>();
-        showAndPaint(*window);
-        state.PauseTiming();
-        window.reset();
-        state.ResumeTiming();
-    }
+    measureStartup(state, [] { return std::make_unique<ControlsWindow>(); });
 }
 
 // ---- The roster the benchmarks open ------------------------------------------
