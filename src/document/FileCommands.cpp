@@ -9,6 +9,7 @@
 #include "document/RosterView.h"
 #include "model/Roster.h"
 #include "persistence/RosterCsv.h"
+#include "persistence/SaveSetFiles.h"
 #include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetWriter.h"
 
@@ -31,6 +32,24 @@ QStringList saveSetFiles(const QString &path)
 QString fileNameOf(const QString &path)
 {
     return QFileInfo(path).fileName();
+}
+
+// How work on the save set at path runs: off the window's thread when its
+// files are large, or when another running copy holds them, which the work
+// then waits for first; and what the status bar says meanwhile.
+struct SaveSetWork
+{
+    bool offThread;
+    QString status;
+};
+
+SaveSetWork saveSetWork(const QString &path, const QString &doing, bool large)
+{
+    if (SaveSetFiles::FilesLock::isTaken(path)) {
+        return {true, FileCommands::tr("Waiting for another running copy of Kestrin to finish with %1...")
+                          .arg(fileNameOf(path))};
+    }
+    return {large, doing.arg(fileNameOf(path))};
 }
 
 } // namespace
@@ -77,9 +96,8 @@ bool FileCommands::openPath(const QString &path)
 
 bool FileCommands::read(const QString &path)
 {
-    OpenResult result = m_longWork.run<OpenResult>(LongWork::areLarge(saveSetFiles(path)),
-                                                   tr("Opening %1...").arg(fileNameOf(path)),
-                                                   [&path] { return openSaveSet(path); });
+    const SaveSetWork work = saveSetWork(path, tr("Opening %1..."), LongWork::areLarge(saveSetFiles(path)));
+    OpenResult result = m_longWork.run<OpenResult>(work.offThread, work.status, [&path] { return openSaveSet(path); });
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return false;
@@ -129,8 +147,8 @@ void FileCommands::Append()
         return;
 
     const int count = m_document.roster().RosterCount();
-    AppendResult result = m_longWork.run<AppendResult>(LongWork::areLarge(saveSetFiles(path)),
-                                                       tr("Reading %1...").arg(fileNameOf(path)),
+    const SaveSetWork work = saveSetWork(path, tr("Reading %1..."), LongWork::areLarge(saveSetFiles(path)));
+    AppendResult result = m_longWork.run<AppendResult>(work.offThread, work.status,
                                                        [&path, count] { return readForAppend(path, count); });
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
@@ -164,9 +182,10 @@ bool FileCommands::Save()
     const QString path = dialog.FileName();
     if (path.isEmpty())
         return false;
+    const SaveSetWork work = saveSetWork(path, tr("Saving %1..."), false);
     if (const std::optional<FileError> error
-        = m_longWork.write(m_document.roster(), tr("Saving %1...").arg(fileNameOf(path)),
-                           [&path](const Roster &roster) { return SaveTheFile(roster, path); })) {
+        = m_longWork.write(m_document.roster(), work.status,
+                           [&path](const Roster &roster) { return SaveTheFile(roster, path); }, work.offThread)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
         return false;
     }

@@ -37,9 +37,10 @@ bool LongWork::areLarge(const QStringList &paths)
     return size >= LargeSize;
 }
 
-std::optional<FileError> LongWork::write(const Roster &roster, const QString &what, const RosterWriter &writer)
+std::optional<FileError> LongWork::write(const Roster &roster, const QString &what, const RosterWriter &writer,
+                                         bool mayWait)
 {
-    if (!isLarge(roster))
+    if (!mayWait && !isLarge(roster))
         return writer(roster);
     const Roster copy = roster;
     return run<std::optional<FileError>>(true, what, [&copy, &writer] { return writer(copy); });

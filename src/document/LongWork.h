@@ -56,8 +56,10 @@ public:
 
     using RosterWriter = std::function<std::optional<FileError>(const Roster &)>;
     // What writer gives writing roster: on a copy, which shares its texts,
-    // off the window's thread when the roster is large.
-    std::optional<FileError> write(const Roster &roster, const QString &what, const RosterWriter &writer);
+    // off the window's thread when the roster is large or the writer may
+    // wait (for another running copy, say).
+    std::optional<FileError> write(const Roster &roster, const QString &what, const RosterWriter &writer,
+                                   bool mayWait = false);
 
 signals:
     void started(const QString &what);

@@ -267,6 +267,11 @@ FilesLock::FilesLock(const QString &firstFile) : m_lock(SaveIntent::lockPath(tar
     }
 }
 
+bool FilesLock::isTaken(const QString &firstFile)
+{
+    return QFileInfo::exists(SaveIntent::lockPath(targetOf(firstFile)));
+}
+
 std::variant<QByteArray, FileError> readWholeFile(const QString &path)
 {
     if (const auto error = checkPath(path, true))

@@ -55,6 +55,9 @@ class FilesLock
 {
 public:
     explicit FilesLock(const QString &firstFile);
+    // Whether the lock of the files is there now: another running copy may
+    // be at work on them, and taking the lock may wait for it.
+    static bool isTaken(const QString &firstFile);
     // Why the lock is not held: SetInUse when another copy kept it too long,
     // NotAFile when something else has the lock's name; PermissionDenied or
     // WriteFailed when the folder takes no lock file, so no copy can save

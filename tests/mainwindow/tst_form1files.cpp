@@ -4,9 +4,11 @@
 #include "SilentPipe.h"
 #include "document/AutoSaver.h"
 #include "document/FileCommands.h"
+#include "document/LongWork.h"
 #include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
+#include "persistence/SaveIntent.h"
 #include "persistence/SaveSetReader.h"
 #include "widgets/MultiLineTextBox.h"
 
@@ -14,7 +16,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLockFile>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +81,8 @@ private slots:
     void saveFailureIsReported();
     void saveStoresTheBioOnlyIntoTheCharacterItShows();
     void appendTwice();
+    void busySetIsAwaitedWithTheWindowAnswering_data();
+    void busySetIsAwaitedWithTheWindowAnswering();
     void appendFailureKeepsTheRoster_data();
     void appendFailureKeepsTheRoster();
     void closeEmptiesTheRoster();
@@ -391,6 +397,47 @@ void TestForm1Files::saveStoresTheBioOnlyIntoTheCharacterItShows()
     QCOMPARE(m_roster.at(0).BioText, QStringLiteral("Mira, edited"));
     QCOMPARE(m_roster.at(1).BioText, QString());
     QCOMPARE(m_roster.at(2).BioText, QStringLiteral("Dax's story"));
+}
+
+void TestForm1Files::busySetIsAwaitedWithTheWindowAnswering_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("names");
+    QTest::newRow("Open") << QStringLiteral("mnuOpen") << QStringList{"Mira", "Bram"};
+    QTest::newRow("Append") << QStringLiteral("mnuAppend") << QStringList{"Mira", "Bram", "Mira", "Bram"};
+    QTest::newRow("Save") << QStringLiteral("mnuSave") << QStringList{"Mira", "Bram"};
+}
+
+// While another running copy holds the save set, a command on it waits off
+// the window's thread, which goes on answering and says what it waits for;
+// once the set is free the command does its work.
+void TestForm1Files::busySetIsAwaitedWithTheWindowAnswering()
+{
+    QFETCH(QString, command);
+    QFETCH(QStringList, names);
+    const QString party = writeParty();
+    if (command != QLatin1String("mnuOpen"))
+        open(party);
+    auto *work = m_fixture.window().findChild<LongWork *>();
+    QVERIFY(work);
+    QSignalSpy told(work, &LongWork::started);
+    QLockFile otherCopy(SaveIntent::lockPath(party));
+    QVERIFY(otherCopy.tryLock(0));
+    // Only the window's thread can let the set go: a command that held it
+    // would wait until it gave up.
+    QTimer::singleShot(300, &m_fixture.window(), [&otherCopy] { otherCopy.unlock(); });
+
+    answer(party);
+    trigger(command.toLatin1().constData());
+
+    QCOMPARE(m_dialogs.messageTexts(), QStringList());
+    QCOMPARE(told.size(), 1);
+    QCOMPARE(told.at(0).at(0).toString(),
+             QStringLiteral("Waiting for another running copy of Kestrin to finish with party.txt..."));
+    QCOMPARE(namesIn(m_roster), names);
+    const OpenResult onDisk = openSaveSet(party);
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(onDisk));
+    QCOMPARE(std::get<LoadedSaveSet>(onDisk).characters.size(), 2);
 }
 
 void TestForm1Files::appendTwice()
