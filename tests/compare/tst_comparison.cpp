@@ -43,6 +43,9 @@ QList<bool> bests(const Comparison::Row &row)
 
 } // namespace
 
+// The Compare window's table of a few characters side by side: the fields in order, each value's
+// difference from the first character's, the highest marked as the sorts rank it, and the
+// tab-separated text Copy puts on the clipboard.
 class TestComparison : public QObject
 {
     Q_OBJECT

@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+// The shared open/save dialog: filters and default extensions turned into Qt's form, the chosen
+// path kept as FileName, a cancel leaving it as it was, and settings carried over between uses.
 class TestFileDialog : public QObject
 {
     Q_OBJECT

@@ -59,6 +59,9 @@ void runSql(const QString &path, const QStringList &statements)
 
 } // namespace
 
+// The history file kept beside a save set: each save recorded with its characters, a record stored
+// once however many saves list it, the changes and chart points read from it, older saves forgotten,
+// a damaged or newer file left as it is, and a kill in mid-save losing only that save.
 class TestSaveHistory : public QObject
 {
     Q_OBJECT

@@ -25,6 +25,9 @@
 
 using GuiDriver::find;
 
+// The History window: saves listed newest first with what changed, the chart of a value, restoring
+// a character, opening an old save and forgetting older ones, auto-saves left out of the history,
+// and a save that still succeeds when its history cannot be written.
 class TestHistoryWindow : public QObject
 {
     Q_OBJECT

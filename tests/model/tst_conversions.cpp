@@ -7,6 +7,9 @@
 
 using namespace Conversions;
 
+// Conversions of typed texts to numbers and back: a whole text to a 16-bit integer, rounded half
+// to even and zero when it fails, rank words to their points and back, and the leading number of
+// any text, hexadecimal and octal included.
 class TestConversions : public QObject
 {
     Q_OBJECT

@@ -33,6 +33,8 @@ Roster rosterOf(int count)
 
 } // namespace
 
+// The roster's slots: characters appended in the next slot and never past the last, removal moving
+// later characters up and clearing the slot left behind, and slots out of range raising an error.
 class TestRoster : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,9 @@
 
 #include <functional>
 
+// Reading and writing the fields of a save set's files: quoted texts, numbers in the Print and
+// Write styles, attributes with and without a value, the errors of a bad field, and fields decoded
+// from Windows-1252 or UTF-8 bytes.
 class TestFileChannel : public QObject
 {
     Q_OBJECT

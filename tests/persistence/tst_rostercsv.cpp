@@ -86,6 +86,9 @@ CsvReader::Rows awkwardRows()
 
 } // namespace
 
+// Exporting the roster as CSV: every field read back as it was, the bytes and columns spreadsheets
+// expect, cells that look like formulas kept as text, and an earlier file left whole when the
+// export fails.
 class TestRosterCsv : public QObject
 {
     Q_OBJECT

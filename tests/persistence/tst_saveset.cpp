@@ -13,6 +13,9 @@ using SaveSetFormat::WrongHeader;
 
 Q_DECLARE_METATYPE(Roster)
 
+// Saving and opening a save set with its details and powers files: the bytes of the sample sets,
+// rosters that come back whole, the choice between Windows-1252 and UTF-8, open and append errors,
+// missing or damaged companion files, and the cap on a file's size.
 class TestSaveSet : public QObject
 {
     Q_OBJECT

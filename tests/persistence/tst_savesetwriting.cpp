@@ -61,6 +61,8 @@ Roster bigRoster()
 
 Q_DECLARE_METATYPE(FailDevice::Mode)
 
+// A save replacing the files of an earlier set: a failure of any kind, from a bad path, a failing
+// or short-writing device or a full disk, leaves the earlier set exactly as it was.
 class TestSaveSetWriting : public QObject
 {
     Q_OBJECT

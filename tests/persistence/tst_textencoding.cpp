@@ -4,6 +4,8 @@
 
 using TextEncoding::Encoding;
 
+// Windows-1252 decoding and encoding of every byte, texts it cannot hold, telling UTF-8 from
+// Windows-1252 in a file's bytes, and the UTF-8 byte-order marks dropped from the start.
 class TestTextEncoding : public QObject
 {
     Q_OBJECT

@@ -56,6 +56,9 @@ const AttributeSortCase AttributeSorts[] = {
 
 } // namespace
 
+// The roster sorts: by name without regard to case, by Luck, and by each attribute highest first
+// with rank words at their points, which the sort writes back as words. Every sort is stable and
+// moves whole records.
 class TestRosterSorts : public QObject
 {
     Q_OBJECT

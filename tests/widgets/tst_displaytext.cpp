@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+// A text too long to show quickly is shown cut short with an ellipsis, never between the two
+// halves of a character.
 class TestDisplayText : public QObject
 {
     Q_OBJECT

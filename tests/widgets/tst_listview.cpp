@@ -9,6 +9,8 @@
 
 #include <memory>
 
+// The list operations over a QTreeWidget: rows by 1-based position, sub-items and column captions
+// by key, clicks reported without sorting, and long texts shown shortened but read back whole.
 class TestListView : public QObject
 {
     Q_OBJECT

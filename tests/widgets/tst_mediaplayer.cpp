@@ -11,6 +11,9 @@
 
 #include <memory>
 
+// The main window's music player: no backend until a file is taken, unreadable files refused, the
+// file's name and time shown, and seeks asked for by keys or a released drag of the slider, never
+// by the position the music reports.
 class TestMediaPlayer : public QObject
 {
     Q_OBJECT

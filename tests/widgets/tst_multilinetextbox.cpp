@@ -6,6 +6,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+// The bio and subplot box: typing and pasting stop at the length limit, text set by the program is
+// kept whole, and a text too long to edit quickly is shown read-only in short blocks yet given back
+// exactly.
 class TestMultiLineTextBox : public QObject
 {
     Q_OBJECT

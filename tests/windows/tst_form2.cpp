@@ -18,6 +18,8 @@ const QString CouldNotLoad = QStringLiteral("Could not load image");
 
 } // namespace
 
+// The Add Picture window: Ok stores the picture shown, none after a file that would not load, the
+// next Open proposes the earlier choice, and Cancel or Esc stores nothing.
 class TestForm2 : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QTest>
 
+// The picture viewer: sized to its picture, or to its own size without one, and discarded when
+// closed or on Esc.
 class TestForm3 : public QObject
 {
     Q_OBJECT

@@ -45,6 +45,8 @@ QStringList rosterNames(const Roster &roster)
 
 Q_DECLARE_METATYPE(SortKey)
 
+// The stat rankings window: the four rankings with their ties and values, rank words written back,
+// the roster put back in the order its list shows, and lists that need no sideways scrolling.
 class TestForm4 : public QObject
 {
     Q_OBJECT

@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+// The About box: its texts, its fixed size and icon, and closing by OK, Enter or Esc, which
+// discards it.
 class TestFrmAbout : public QObject
 {
     Q_OBJECT
