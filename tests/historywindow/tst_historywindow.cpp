@@ -7,6 +7,7 @@
 #include "mainwindow/Form1.h"
 #include "document/HistoryCommands.h"
 #include "document/RosterDocument.h"
+#include "persistence/SaveSetReader.h"
 
 #include <QAction>
 #include <QChartView>
@@ -41,8 +42,11 @@ private slots:
     void restoreAsksWhenTheNameIsTaken_data();
     void restoreAsksWhenTheNameIsTaken();
     void restoreOfAMissingCharacterAsksNothing();
+    void restoreIntoAFullRosterOnlyReplaces_data();
+    void restoreIntoAFullRosterOnlyReplaces();
     void openThisSaveOffersToSaveFirst_data();
     void openThisSaveOffersToSaveFirst();
+    void openThisSaveAfterSavingTheRoster();
     void forgetOlderSavesAsksFirst_data();
     void forgetOlderSavesAsksFirst();
     void aHistoryThatCannotBeWrittenLeavesTheSave_data();
@@ -264,6 +268,57 @@ void TestHistoryWindow::restoreOfAMissingCharacterAsksNothing()
     QCOMPARE(document().roster().RosterCount(), 1);
 }
 
+void TestHistoryWindow::restoreIntoAFullRosterOnlyReplaces_data()
+{
+    QTest::addColumn<bool>("nameInRoster");
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<bool>("restored");
+
+    QTest::newRow("a name not in the roster") << false << MessageAnswer::Yes << false;
+    QTest::newRow("No would add beside") << true << MessageAnswer::No << false;
+    QTest::newRow("Yes replaces") << true << MessageAnswer::Yes << true;
+}
+
+// A full roster takes a character back from the history only in the place
+// of the one of the same name; anything else is refused whole.
+void TestHistoryWindow::restoreIntoAFullRosterOnlyReplaces()
+{
+    QFETCH(bool, nameInRoster);
+    QFETCH(MessageAnswer, answer);
+    QFETCH(bool, restored);
+
+    add(QStringLiteral("Mira"));
+    save();
+    document().edit(QStringLiteral("Fill"), [&](Roster &roster) {
+        roster.at(0).Strength = Attribute(QStringLiteral("15"));
+        if (!nameInRoster)
+            roster.at(0).Name = QStringLiteral("Mara");
+        while (!roster.isFull()) {
+            CharacterRecord other;
+            other.Name = QStringLiteral("Other %1").arg(roster.RosterCount());
+            roster.append(other);
+        }
+    });
+    openWindow();
+    pickCharacter(QStringLiteral("Mira"));
+    if (nameInRoster)
+        m_fixture.dialogs().answerMessage(answer);
+    GuiDriver::click(m_history, QStringLiteral("cmdRestoreCharacter"));
+
+    const QString refusal = QStringLiteral("The roster holds 101 characters, as many as it can: Mira cannot be added.");
+    QStringList told;
+    if (nameInRoster)
+        told << QStringLiteral("Replace Mira with the one saved on %1?").arg(savedTime(0));
+    if (!restored)
+        told << refusal;
+    QCOMPARE(m_fixture.dialogs().messageTexts(), told);
+    const Roster &roster = document().roster();
+    QCOMPARE(roster.RosterCount(), Roster::SlotCount);
+    QCOMPARE(roster.at(0).Name, nameInRoster ? QStringLiteral("Mira") : QStringLiteral("Mara"));
+    QCOMPARE(roster.at(0).Strength.text(), restored ? QStringLiteral("12") : QStringLiteral("15"));
+    QCOMPARE(document().history().undoText(), restored ? QStringLiteral("Restore Mira") : QStringLiteral("Fill"));
+}
+
 void TestHistoryWindow::openThisSaveOffersToSaveFirst_data()
 {
     QTest::addColumn<MessageAnswer>("answer");
@@ -294,6 +349,32 @@ void TestHistoryWindow::openThisSaveOffersToSaveFirst()
     QVERIFY(document().hasUnsavedChanges());
     // The window keeps showing the history it came from.
     QCOMPARE(saves()->count(), 2);
+}
+
+// Yes to "Do you want to save?" saves the roster as it is, recorded in the
+// history too, and then opens the chosen save.
+void TestHistoryWindow::openThisSaveAfterSavingTheRoster()
+{
+    add(QStringLiteral("Mira"));
+    save();
+    add(QStringLiteral("Bleys"));
+    save();
+    add(QStringLiteral("Corwin"));
+    openWindow();
+    saves()->setCurrentRow(1);
+    m_fixture.dialogs().answerMessage(MessageAnswer::Yes);
+    m_fixture.dialogs().answerFile(partyPath());
+    GuiDriver::click(m_history, QStringLiteral("cmdOpenSave"));
+
+    QCOMPARE(m_fixture.dialogs().messageTexts(), QStringList{"Do you want to save?"});
+    QCOMPARE(document().roster().RosterCount(), 1);
+    QCOMPARE(document().roster().at(0).Name, QStringLiteral("Mira"));
+    QVERIFY(document().hasUnsavedChanges());
+    const OpenResult onDisk = openSaveSet(partyPath());
+    QVERIFY(std::holds_alternative<LoadedSaveSet>(onDisk));
+    QCOMPARE(std::get<LoadedSaveSet>(onDisk).characters.size(), 3);
+    SaveHistory history(SaveHistory::pathFor(partyPath()));
+    QCOMPARE(std::get<HistoryContents>(history.read()).saves.size(), 3);
 }
 
 void TestHistoryWindow::forgetOlderSavesAsksFirst_data()
