@@ -1,6 +1,6 @@
-# Run by the build for each folder of the window layer (see
-# kestrin_window_library in src/CMakeLists.txt): stops the build at a file
-# that includes a header from a folder of ours that its folder may not use.
+# Run by the build for each folder of ours (see kestrin_check_folder_uses in
+# src/CMakeLists.txt): stops the build at a file that includes a header from
+# a folder of ours that its folder may not use.
 #   cmake -DFOLDER=<folder> -DALLOWED=<folders, |-separated> -DFILES=<files, |-separated> -P FolderUses.cmake
 cmake_minimum_required(VERSION 3.25)
 string(REPLACE "|" ";" allowed "${ALLOWED}")
