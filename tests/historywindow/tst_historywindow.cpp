@@ -67,6 +67,9 @@ private:
     // The chart's series by name: the points of each.
     QMap<QString, QList<QPointF>> chartPoints() const;
     void pickCharacter(const QString &name);
+    // Mira saved, then Bleys, then Corwin added and not saved; the window
+    // open with the first save selected.
+    void selectFirstSaveOverAnUnsavedRoster();
     QString savedTime(int row) const;
 
     MainWindowFixture m_fixture;
@@ -131,6 +134,17 @@ void TestHistoryWindow::pickCharacter(const QString &name)
     const QList<QListWidgetItem *> found = characters()->findItems(name, Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
     characters()->setCurrentItem(found.first());
+}
+
+void TestHistoryWindow::selectFirstSaveOverAnUnsavedRoster()
+{
+    add(QStringLiteral("Mira"));
+    save();
+    add(QStringLiteral("Bleys"));
+    save();
+    add(QStringLiteral("Corwin"));
+    openWindow();
+    saves()->setCurrentRow(1);
 }
 
 QString TestHistoryWindow::savedTime(int row) const
@@ -333,13 +347,7 @@ void TestHistoryWindow::openThisSaveOffersToSaveFirst()
     QFETCH(MessageAnswer, answer);
     QFETCH(bool, opened);
 
-    add(QStringLiteral("Mira"));
-    save();
-    add(QStringLiteral("Bleys"));
-    save();
-    add(QStringLiteral("Corwin"));
-    openWindow();
-    saves()->setCurrentRow(1);
+    selectFirstSaveOverAnUnsavedRoster();
     m_fixture.dialogs().answerMessage(answer);
     GuiDriver::click(m_history, QStringLiteral("cmdOpenSave"));
 
@@ -355,13 +363,7 @@ void TestHistoryWindow::openThisSaveOffersToSaveFirst()
 // history too, and then opens the chosen save.
 void TestHistoryWindow::openThisSaveAfterSavingTheRoster()
 {
-    add(QStringLiteral("Mira"));
-    save();
-    add(QStringLiteral("Bleys"));
-    save();
-    add(QStringLiteral("Corwin"));
-    openWindow();
-    saves()->setCurrentRow(1);
+    selectFirstSaveOverAnUnsavedRoster();
     m_fixture.dialogs().answerMessage(MessageAnswer::Yes);
     m_fixture.dialogs().answerFile(partyPath());
     GuiDriver::click(m_history, QStringLiteral("cmdOpenSave"));
