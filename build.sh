@@ -13,6 +13,9 @@ set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 build_dir="${KESTRIN_BUILD_DIR:-$here/build}"
+# The package is built apart, optimised and without the tests and
+# benchmarks, which "test" builds and runs.
+package_build_dir="${KESTRIN_PACKAGE_BUILD_DIR:-$here/build-package}"
 
 # Debian packages, one list per purpose.
 # Building: the compiler, CMake, Ninja, the Qt development packages. Qt
@@ -95,30 +98,34 @@ ensure_test_locale() {
     as_root localedef -i de_DE -f UTF-8 de_DE.UTF-8
 }
 
+# Configures and builds in the folder given first, with the CMake options
+# that follow.
 build() {
-    cmake -S "$here" -B "$build_dir" -G Ninja "$@"
-    cmake --build "$build_dir"
+    local folder="$1"
+    shift
+    cmake -S "$here" -B "$folder" -G Ninja "$@"
+    cmake --build "$folder"
 }
 
 case "${1:-}" in
 run)
     install_missing "${build_packages[@]}" "${run_packages[@]}"
-    build
+    build "$build_dir"
     exec "$build_dir/src/app/kestrin"
     ;;
 test)
     install_missing "${build_packages[@]}" "${run_packages[@]}" "${test_packages[@]}"
     ensure_test_locale
-    build
+    build "$build_dir"
     ctest --test-dir "$build_dir" --output-on-failure
     ;;
 package)
     install_missing "${build_packages[@]}" "${run_packages[@]}" "${package_packages[@]}"
-    build
+    build "$package_build_dir" -DCMAKE_BUILD_TYPE=Release -DKESTRIN_TESTS=OFF -DKESTRIN_BENCH=OFF
     # CPack stages the package beside it: in the build, not in the clone.
-    rm -rf "$build_dir/package"
-    (cd "$build_dir" && cpack -B "$build_dir/package")
-    for deb in "$build_dir"/package/*.deb; do
+    rm -rf "$package_build_dir/package"
+    (cd "$package_build_dir" && cpack -B "$package_build_dir/package")
+    for deb in "$package_build_dir"/package/*.deb; do
         mv "$deb" "$here/"
         lintian --fail-on error,warning "$here/$(basename "$deb")"
     done
