@@ -30,6 +30,7 @@ frmAbout::frmAbout(QWidget *parent)
                                 .arg(KESTRIN_VERSION_MINOR)
                                 .arg(KESTRIN_VERSION_PATCH));
     ui->lblTitle->setText(ApplicationTitle);
+    ui->lblDisclaimer->setText(ui->lblDisclaimer->text().arg(QStringLiteral(KESTRIN_MAINTAINER_EMAIL)));
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -68,14 +68,14 @@ void TestPackaging::metainfoIsValid()
     const QString validator = appstreamcli();
     QVERIFY(!validator.isEmpty());
     QString output;
-    const int exitCode = run(validator, {"validate", "--no-net", KESTRIN_PACKAGING_DIR "/" + MetainfoName}, &output);
+    const int exitCode = run(validator, {"validate", "--no-net", KESTRIN_CONFIGURED_PACKAGING_DIR "/" + MetainfoName}, &output);
     QVERIFY2(exitCode == 0, qPrintable(output));
 }
 
 // A new version needs a release entry, or software centres show the old one.
 void TestPackaging::metainfoNamesTheProjectVersion()
 {
-    QFile file(KESTRIN_PACKAGING_DIR "/" + MetainfoName);
+    QFile file(KESTRIN_CONFIGURED_PACKAGING_DIR "/" + MetainfoName);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     // Releases are listed newest first.
@@ -132,6 +132,16 @@ void TestPackaging::installedTreeIsComplete()
     for (const int size : {16, 32, 48, 64, 128, 256}) {
         const QImage icon(root.filePath(QStringLiteral("share/icons/hicolor/%1x%1/apps/kestrin.png").arg(size)));
         QCOMPARE(icon.size(), QSize(size, size));
+    }
+    // The maintainer and the release date filled in everywhere, from the
+    // changelog's newest entry.
+    QFile copyright(root.filePath(QStringLiteral("share/doc/kestrin/copyright")));
+    QVERIFY(copyright.open(QIODevice::ReadOnly));
+    QVERIFY(copyright.readAll().contains("Upstream-Contact: " KESTRIN_MAINTAINER "\n"));
+    for (const QString &filled : {QStringLiteral("share/doc/kestrin/copyright"), QStringLiteral("share/metainfo/") + MetainfoName}) {
+        QFile file(root.filePath(filled));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY2(!file.readAll().contains("@KESTRIN"), qPrintable(filled));
     }
     // The metainfo with the desktop entry it launches, as a software centre
     // finds them.
