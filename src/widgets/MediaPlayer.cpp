@@ -50,6 +50,8 @@ QToolButton *makeButton(QWidget *parent, QStyle::StandardPixmap icon, const QStr
     button->setObjectName(name);
     button->setIcon(drawnIcon(icon, parent->palette().color(QPalette::ButtonText)));
     button->setToolTip(tip);
+    // A button that shows only an icon says its tip to a screen reader.
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     return button;
 }
@@ -69,6 +71,8 @@ MediaPlayer::MediaPlayer(QWidget *parent)
     m_time->setObjectName(QStringLiteral("lblMusicTime"));
     m_position->setObjectName(QStringLiteral("sldMusicPosition"));
     m_position->setToolTip(tr("Position"));
+    m_position->setAccessibleName(tr("Position"));
+    setAccessibleName(tr("Music"));
     // The music goes on while the slider is dragged; it moves there on release.
     m_position->setTracking(false);
 

@@ -8,10 +8,27 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 
+TabWidget::TabWidget(QWidget *parent) : QTabWidget(parent)
+{
+    connect(this, &QTabWidget::currentChanged, this, &TabWidget::nameAfterCurrentTab);
+}
+
+void TabWidget::nameAfterCurrentTab()
+{
+    QString caption = tabText(currentIndex());
+    // "&&" shows one ampersand; a single one marks the access key.
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(u'&').replace(u'\x01', u'&');
+    setAccessibleName(caption);
+}
+
 bool TabWidget::event(QEvent *event)
 {
-    if (event->type() == QEvent::LayoutRequest && placeTabBarAlone())
-        return true;
+    if (event->type() == QEvent::LayoutRequest) {
+        // A renamed tab asks for a new layout.
+        nameAfterCurrentTab();
+        if (placeTabBarAlone())
+            return true;
+    }
     return QTabWidget::event(event);
 }
 

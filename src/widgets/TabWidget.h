@@ -13,12 +13,14 @@ class TabWidget : public QTabWidget
     Q_OBJECT
 
 public:
-    using QTabWidget::QTabWidget;
+    explicit TabWidget(QWidget *parent = nullptr);
 
 protected:
     bool event(QEvent *event) override;
 
 private:
+    // A screen reader reaching the tabs by Tab hears which page is shown.
+    void nameAfterCurrentTab();
     // Gives the tab bar its new place when that is all that changes; false
     // when the pages move too.
     bool placeTabBarAlone();
