@@ -13,6 +13,7 @@
 #include <functional>
 
 #include <grp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -211,6 +212,7 @@ private:
     QString sharedFolder(mode_t mode, uid_t owner, gid_t group);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_mounted = false;
 };
 
 void TestCrashSafeSave::init()
@@ -221,6 +223,9 @@ void TestCrashSafeSave::init()
 
 void TestCrashSafeSave::cleanup()
 {
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir->path()).constData(), MNT_DETACH);
+    m_mounted = false;
     m_dir.reset();
 }
 
@@ -679,6 +684,9 @@ void TestCrashSafeSave::readingWithoutTheLockIsOneWholeSave()
     QFETCH(QString, name);
     if (::geteuid() != 0)
         QSKIP("Reading as another user while this one saves needs the superuser");
+    // In memory, where syncing costs nothing, a save's renames come soon
+    // after it takes the lock, well within a reading.
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir->path()).constData(), "tmpfs", 0, "size=16m") == 0;
     QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
     const QString target = path(name);
     ::umask(022);
