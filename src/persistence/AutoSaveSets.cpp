@@ -3,15 +3,11 @@
 #include "persistence/AutoSaveSets.h"
 
 #include "persistence/SaveSetReader.h"
+#include "persistence/StaleLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-#include <QSysInfo>
-
-#include <cerrno>
-#include <csignal>
 
 namespace {
 
@@ -25,53 +21,6 @@ std::unique_ptr<QLockFile> lockFor(const QString &rosterPath)
     // a copy has been running.
     lock->setStaleLockTime(0);
     return lock;
-}
-
-// The name of the program running as pid, as QLockFile records it; empty
-// when the system does not tell.
-QString programName(qint64 pid)
-{
-    const QFileInfo exe(QStringLiteral("/proc/%1/exe").arg(pid));
-    if (!exe.isSymLink())
-        return QString();
-    QString target = exe.symLinkTarget();
-    target.remove(QRegularExpression(QStringLiteral(" \\(deleted\\)$")));
-    return QFileInfo(target).fileName();
-}
-
-// Whether the copy that took the lock at lockPath has ended, by the rule
-// QLockFile itself applies before it takes over a lock: the lock was taken
-// on this machine, and either the machine has started anew since or no
-// process of that program runs under that number. A lock from another
-// machine (a shared home folder) is not ours to judge.
-bool holderIsGone(const QString &lockPath)
-{
-    QFile file(lockPath);
-    if (!QFileInfo(lockPath).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QList<QByteArray> lines = file.read(4096).split('\n');
-    bool ok = false;
-    const qint64 pid = lines.value(0).toLongLong(&ok);
-    // Half-written by a crash while it was taken.
-    if (!ok || pid <= 0 || lines.size() < 2)
-        return true;
-    const QString program = QString::fromUtf8(lines.value(1));
-    const QString hostName = QString::fromUtf8(lines.value(2));
-    const QByteArray hostId = lines.value(3);
-    const QByteArray bootId = lines.value(4);
-
-    bool sameMachine = hostName.isEmpty() || hostName == QSysInfo::machineHostName();
-    const QByteArray ourHostId = QSysInfo::machineUniqueId();
-    if (!hostId.isEmpty() && !ourHostId.isEmpty())
-        sameMachine = hostId == ourHostId;
-    if (!sameMachine)
-        return false;
-    if (!bootId.isEmpty() && bootId != QSysInfo::bootUniqueId())
-        return true;
-    if (::kill(pid_t(pid), 0) != 0 && errno == ESRCH)
-        return true;
-    const QString running = programName(pid);
-    return !running.isEmpty() && running != QFileInfo(program).fileName();
 }
 
 // Whether the set's roster may hold characters: anything but a missing
@@ -97,7 +46,8 @@ QString AutoSaveSets::rosterPath(int number) const
 
 bool AutoSaveSets::isAbandoned(const QString &rosterPath) const
 {
-    return rosterPath != m_claimed && QFileInfo::exists(rosterPath + LockSuffix) && holderIsGone(rosterPath + LockSuffix);
+    return rosterPath != m_claimed && QFileInfo::exists(rosterPath + LockSuffix)
+        && StaleLock::holderIsGone(rosterPath + LockSuffix);
 }
 
 QStringList AutoSaveSets::abandoned() const
@@ -117,7 +67,7 @@ bool AutoSaveSets::claim(const QString &rosterPath)
     // Taken only by the same rule that offers a set: a lock whose holder
     // still runs is never taken over.
     const bool leftBehind = QFileInfo::exists(rosterPath + LockSuffix);
-    if (leftBehind && !holderIsGone(rosterPath + LockSuffix))
+    if (leftBehind && !StaleLock::holderIsGone(rosterPath + LockSuffix))
         return false;
     if (!QDir().mkpath(QFileInfo(rosterPath).absolutePath()))
         return false;

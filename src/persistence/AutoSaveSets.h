@@ -10,9 +10,8 @@
 // copy of Kestrin, "AutoSaveFiles-2", "AutoSaveFiles-3", ... for the others.
 // A copy holds its set through a lock file beside it ("AutoSaveFiles.lock")
 // for as long as it runs, so two copies never write one set. A lock whose
-// holder is gone (by the rule QLockFile takes over a lock by: same machine,
-// and another start of it or no such program under that process number)
-// marks a set left behind by a crash. Such a set, while it may hold
+// holder is gone (StaleLock::holderIsGone, the rule the save sets' locks
+// follow too) marks a set left behind by a crash. Such a set, while it may hold
 // characters, is offered at a start and never taken as a free set.
 class AutoSaveSets
 {

@@ -44,13 +44,29 @@ QString describe(FileError::Number number)
     case FileError::UnclosedQuote:
         return QStringLiteral("A text in the file has no closing double quote. ");
     case FileError::SetInUse:
-        return QStringLiteral("Another running copy of Kestrin kept the save set \"%1\" busy for more than a few "
+        return QStringLiteral("Another running copy of Kestrin kept the save set \"%1\" busy for "
+                              "more than a few "
                               "seconds; nothing was read or written. Try again in a moment. ");
     case FileError::NotAFile:
         return QStringLiteral("\"%1\" is a folder, a pipe or a device, not a file. ");
     case FileError::SaveNotFinished:
-        return QStringLiteral("A save of \"%1\" was cut short, and the folder does not let its files be put in "
+        return QStringLiteral("A save of \"%1\" was cut short, and the folder does "
+                              "not let its files be put in "
                               "place or read. ");
+    case FileError::NameTooLong:
+        return QStringLiteral("\"%1\" is a name too long for its folder; nothing "
+                              "was written. Choose a shorter name "
+                              "for the save set. ");
+    case FileError::OwnedByAnother:
+        return QStringLiteral("\"%1\" belongs to another user, and its folder lets "
+                              "only a file's owner replace it; "
+                              "nothing was written. ");
+    case FileError::StuckNote:
+        return QStringLiteral("A save cut short left \"%1\", which this user may "
+                              "neither finish nor remove; nothing "
+                              "was read or written. Opening the set as the user "
+                              "who saved it, or as the owner of its "
+                              "folder, clears it. ");
     }
     return {};
 }
@@ -69,7 +85,17 @@ FileError FileError::about(Number number, const QString &path)
 
 bool FileError::namesTheFile() const
 {
-    return number == SetInUse || number == NotAFile || number == SaveNotFinished;
+    switch (number) {
+    case SetInUse:
+    case NotAFile:
+    case SaveNotFinished:
+    case NameTooLong:
+    case OwnedByAnother:
+    case StuckNote:
+        return true;
+    default:
+        return false;
+    }
 }
 
 FileError FileError::fromRosterRange(const RosterRangeError &error)

@@ -29,7 +29,13 @@ class RosterRangeError;
 //   1004  the path names a pipe, a device, or a folder in the way of a
 //         save's own file, not a file
 //   1005  a save cut short cannot be finished or read
-// The last three name the file in their description (FileError::about).
+//   1006  a file name of the set is too long for its folder
+//   1007  a file of the set belongs to another user in a folder that lets
+//         only a file's owner replace it
+//   1008  a save cut short left a note this user may neither finish nor
+//         remove
+// The numbers from 1003 on name the file in their description
+// (FileError::about).
 struct FileError
 {
     enum Number : int {
@@ -51,6 +57,9 @@ struct FileError
         SetInUse = 1003,
         NotAFile = 1004,
         SaveNotFinished = 1005,
+        NameTooLong = 1006,
+        OwnedByAnother = 1007,
+        StuckNote = 1008,
     };
 
     int number = 0;

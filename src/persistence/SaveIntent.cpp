@@ -107,6 +107,12 @@ QString temporaryPath(const QString &file, const QString &token)
     return besideFile(file, hiddenStem(file, TemporaryTail) + u'.' + token + TemporarySuffix);
 }
 
+bool nameFits(const QString &path)
+{
+    const QFileInfo info(path);
+    return QFile::encodeName(info.fileName()).size() <= nameLimit(info.absolutePath());
+}
+
 bool isTemporaryOf(const QString &fileName, const QString &file)
 {
     const QString prefix = hiddenStem(file, TemporaryTail) + u'.';

@@ -16,8 +16,8 @@
 // ".party.txt.dat.<token>.new" and ".party.txt.apf.<token>.new", where the
 // token is 16 lowercase hexadecimal digits drawn anew for every save. The
 // note, ".party.txt.saving" (named after the first file), holds a first line,
-// the token, the sizes of the new versions, their BLAKE2b-256 digests and an end
-// line with a checksum of everything before it:
+// the token, the sizes of the new versions, their BLAKE2b-256 digests and an
+// end line with a checksum of everything before it:
 //
 //     Kestrin save in progress
 //     0123456789abcdef
@@ -51,6 +51,10 @@ QString lockPath(const QString &firstFile);
 // Whether fileName (a name without folder) is a new version of file, of any
 // save.
 bool isTemporaryOf(const QString &fileName, const QString &file);
+
+// Whether the name of the file at path fits the longest name its folder
+// takes (pathconf's _PC_NAME_MAX, in bytes).
+bool nameFits(const QString &path);
 
 QByteArray encode(const Intent &intent);
 // The intent of a whole note for fileCount files, or nothing.

@@ -49,8 +49,8 @@ struct FileContent
 // while they are saved, finished or read, so that two running copies take
 // turns and none reads, finishes or removes the save another is making. The
 // constructor waits up to LockWaitMs for another copy; a lock left by a copy
-// that is gone is taken over. Each file that is a symbolic link stands for
-// its target.
+// that is gone (StaleLock::holderIsGone) is taken over. Each file that is a
+// symbolic link stands for its target.
 class FilesLock
 {
 public:
@@ -75,34 +75,19 @@ private:
     std::optional<FileError> m_error;
 };
 
-// Replaces the files by new ones so that, whenever the process stops, the
-// next finishInterruptedSave leaves them all old or all new (SaveIntent tells
-// the names of the temporary files and the note):
-// 1. takes the files' lock and finishes an interrupted save of the same files
-//    (finishInterruptedSave);
-// 2. writes every new file to a temporary file beside it, with the mode (and
-//    where the user may, the owner and group) of the file it replaces, and
-//    syncs it to disk;
-// 3. writes and syncs the note that names them, with their sizes and
-//    digests: from here on the save is decided;
-// 4. renames each temporary file over its file, syncs the folder and removes
-//    the note.
-// A file that is a symbolic link stays one: its target is replaced, and the
-// temporary file goes beside the target. A failure before the note is
-// written leaves every file as it was and no temporary file. Should the
-// system refuse a rename, the error is returned and the next
-// finishInterruptedSave puts the rest in place.
-std::optional<FileError> replaceFiles(const QList<FileContent> &files,
-                                      const DeviceWriter &write = writeFully);
+// Replaces the files by new ones by CrashSafeSave's protocol: whenever the
+// process stops, the set read afterwards is all old or all new, and a save
+// that reports failure leaves the files exactly as they were and nothing
+// beside them. A file that is a symbolic link stays one: its target is
+// replaced.
+std::optional<FileError> replaceFiles(const QList<FileContent> &files, const DeviceWriter &write = writeFully);
 
-// Under the files' lock: finishes a save of these files (in the order given
-// to replaceFiles) that stopped after writing its whole note, when every new
-// file is in place or waiting with the bytes the note gives, then removes
-// the temporary files of every other save of them and the note. Returns the
-// file that holds each file's bytes: the file itself, or the new version
-// that the folder would not let be put in place, so that what is read is
-// always the one save the note decided and never a mix. Anything the folder
-// does not allow is left for the next call.
-QStringList finishInterruptedSave(const QStringList &paths);
+// Where the bytes of the file at path live: a symbolic link stands for its
+// target, so that a save replaces the target and the link stays.
+QString targetOf(const QString &path);
+// Why a path cannot be read or written, before any file is opened.
+std::optional<FileError> checkPath(const QString &path, bool mustExist);
+// Why the file at path could not be opened.
+FileError openFailure(const QString &path, bool forWriting);
 
 } // namespace SaveSetFiles

@@ -2,6 +2,7 @@
 
 #include "persistence/SaveSetReader.h"
 
+#include "persistence/CrashSafeSave.h"
 #include "persistence/SaveSetFiles.h"
 
 #include <QStringList>
@@ -23,7 +24,8 @@ std::optional<FileError> completeFrom(const QString &path, ReadFn read, QList<Ch
 QString problemMessage(const QString &fileKind, const QString &path, const FileError &error,
                        const QString &fieldsLeftEmpty)
 {
-    return QStringLiteral("Could not read all of the %1 file \"%2\". %3%4 not read from it are left empty.")
+    return QStringLiteral("Could not read all of the %1 file \"%2\". %3%4 not "
+                          "read from it are left empty.")
         .arg(fileKind, path, error.description, fieldsLeftEmpty);
 }
 
@@ -35,22 +37,10 @@ SaveSetFormat::RosterFileResult readRoster(const QString &source, int firstSlot)
     return SaveSetFormat::readRosterFile(FileChannel::ofFile(std::move(std::get<QByteArray>(bytes))), firstSlot);
 }
 
-// The roster file's characters for the slots from firstSlot on, completed
-// from the details and powers files.
-OpenResult readSaveSet(const QString &path, int firstSlot)
+// The characters of the files at sources (roster, details, powers), for the
+// slots from firstSlot on; path names the set in what the user is told.
+OpenResult readSources(const QString &path, const QStringList &sources, int firstSlot)
 {
-    const QString detailsPath = SaveSetFormat::detailsFileName(path);
-    const QString powersPath = SaveSetFormat::powersFileName(path);
-    // Another copy's save is waited for, never read halfway. A folder that
-    // takes no lock file takes no save either, so it is read without one.
-    const SaveSetFiles::FilesLock lock(path);
-    if (lock.isBusy())
-        return *lock.error();
-    // A save stopped halfway is finished first (or, where the folder does not
-    // allow that, read from where its new files wait), so the files read are
-    // those of one save.
-    const QStringList sources = SaveSetFiles::finishInterruptedSave({path, detailsPath, powersPath});
-
     auto roster = readRoster(sources.at(0), firstSlot);
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(roster))
         return SaveSetFormat::WrongHeader{};
@@ -62,14 +52,31 @@ OpenResult readSaveSet(const QString &path, int firstSlot)
         return loaded;
     QStringList problems;
     if (const auto error = completeFrom(sources.at(1), SaveSetFormat::readDetailsFile, loaded.characters)) {
-        problems << problemMessage(QStringLiteral("details"), detailsPath, *error,
+        problems << problemMessage(QStringLiteral("details"), SaveSetFormat::detailsFileName(path), *error,
                                    QStringLiteral("Moon stones, points in reserve and subplots"));
     }
-    if (const auto error = completeFrom(sources.at(2), SaveSetFormat::readPowersFile, loaded.characters))
-        problems << problemMessage(QStringLiteral("powers"), powersPath, *error, QStringLiteral("Powers"));
+    if (const auto error = completeFrom(sources.at(2), SaveSetFormat::readPowersFile, loaded.characters)) {
+        problems << problemMessage(QStringLiteral("powers"), SaveSetFormat::powersFileName(path), *error,
+                                   QStringLiteral("Powers"));
+    }
     if (!problems.isEmpty())
         loaded.detailsProblem = problems.join(u'\n');
     return loaded;
+}
+
+// The roster file's characters for the slots from firstSlot on, completed
+// from the details and powers files, all of one save: another copy's save is
+// waited for or read around, never read halfway, and a save stopped halfway
+// is finished first or read from where its new files wait (CrashSafeSave).
+OpenResult readSaveSet(const QString &path, int firstSlot)
+{
+    OpenResult result = SaveSetFormat::WrongHeader{};
+    const QStringList paths{path, SaveSetFormat::detailsFileName(path), SaveSetFormat::powersFileName(path)};
+    const auto error = CrashSafeSave::readWhole(
+        paths, [&](const QStringList &sources) { result = readSources(path, sources, firstSlot); });
+    if (error)
+        return *error;
+    return result;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "persistence/SaveSetWriter.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSysInfo>
@@ -143,33 +144,44 @@ void TestAutoSaveSets::lockJudgedAsQLockFileDoes_data()
 {
     QTest::addColumn<QByteArray>("lock");
     QTest::addColumn<bool>("holderGone");
+    QTest::addColumn<int>("ageSeconds");
 
     const qint64 self = QCoreApplication::applicationPid();
     const QString host = QSysInfo::machineHostName();
     const QByteArray hostId = QSysInfo::machineUniqueId();
     const QByteArray bootId = QSysInfo::bootUniqueId();
-    QTest::newRow("a running copy") << lockText(self, thisProgram(), host, hostId, bootId) << false;
-    QTest::newRow("a lock from before Qt wrote ids") << lockText(self, thisProgram(), host, {}, {}) << false;
+    QTest::newRow("a running copy") << lockText(self, thisProgram(), host, hostId, bootId) << false << 0;
+    QTest::newRow("a lock from before Qt wrote ids") << lockText(self, thisProgram(), host, {}, {}) << false << 0;
     QTest::newRow("its number now runs another program")
-        << lockText(self, QStringLiteral("kestrin-gone"), host, hostId, bootId) << true;
+        << lockText(self, QStringLiteral("kestrin-gone"), host, hostId, bootId) << true << 0;
     QTest::newRow("the machine started anew")
-        << lockText(self, thisProgram(), host, hostId, QByteArrayLiteral("another-start")) << true;
-    QTest::newRow("half written") << QByteArray("12") << true;
+        << lockText(self, thisProgram(), host, hostId, QByteArrayLiteral("another-start")) << true << 0;
+    QTest::newRow("half written") << QByteArray("12") << true << 0;
     QTest::newRow("another machine")
         << lockText(self, QStringLiteral("kestrin-gone"), QStringLiteral("elsewhere"), QByteArrayLiteral("other-id"),
                     QByteArrayLiteral("another-start"))
-        << false;
+        << false << 0;
+    // A copy taking the lock has created it and not yet written it; one
+    // killed then left it so.
+    QTest::newRow("empty, just taken") << QByteArray() << false << 0;
+    QTest::newRow("empty, left by a copy killed while taking it") << QByteArray() << true << 2;
 }
 
 void TestAutoSaveSets::lockJudgedAsQLockFileDoes()
 {
     QFETCH(QByteArray, lock);
     QFETCH(bool, holderGone);
+    QFETCH(int, ageSeconds);
 
     AutoSaveSets sets(m_dir->path());
     QCOMPARE(SaveTheFile(rosterOf({mira()}), sets.rosterPath(1)), std::nullopt);
     const QByteArray saved = contents(sets.rosterPath(1));
-    QVERIFY(writeBytes(sets.rosterPath(1) + QStringLiteral(".lock"), lock));
+    QFile lockFile(sets.rosterPath(1) + QStringLiteral(".lock"));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    QCOMPARE(lockFile.write(lock), lock.size());
+    QVERIFY(lockFile.flush());
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    lockFile.close();
 
     QCOMPARE(sets.abandoned(), holderGone ? QStringList{sets.rosterPath(1)} : QStringList());
     // Held or left with characters: either way not this copy's to write.

@@ -4,12 +4,16 @@
 #include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
 
+#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
+#include <grp.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -96,6 +100,80 @@ QList<CharacterRecord> charactersOf(const Roster &roster)
     return characters;
 }
 
+// Users and a group of a shared party folder, for the tests that run parts
+// of themselves as other users.
+constexpr uid_t Alder = 4201;
+constexpr uid_t Birch = 4202;
+constexpr gid_t Players = 4242;
+constexpr uid_t Nobody = 65534;
+
+// What a save or an open in another process came to, as text to compare:
+// "saved", the error, or the first character's name.
+QByteArray outcomeOf(const std::optional<FileError> &error)
+{
+    return error ? QByteArray::number(error->number) + ' ' + error->description.toUtf8() : QByteArray("saved");
+}
+
+QByteArray openedOf(const OpenResult &result)
+{
+    if (const auto *error = std::get_if<FileError>(&result))
+        return outcomeOf(std::optional<FileError>(*error));
+    if (const auto *set = std::get_if<LoadedSaveSet>(&result))
+        return set->characters.value(0).Name.toUtf8();
+    return "wrong header";
+}
+
+// Runs work in a child process as the user uid, whose group is gid and who
+// is a member of groups, and returns what it returned.
+QByteArray asUser(uid_t uid, gid_t gid, const QList<gid_t> &groups, const std::function<QByteArray()> &work)
+{
+    int answer[2];
+    if (::pipe(answer) != 0)
+        return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        QByteArray result = "could not become the user";
+        if (::setgroups(groups.size(), groups.constData()) == 0 && ::setresgid(gid, gid, gid) == 0
+            && ::setresuid(uid, uid, uid) == 0) {
+            ::umask(022);
+            result = work();
+        }
+        (void)!::write(answer[1], result.constData(), result.size());
+        ::_exit(0);
+    }
+    ::close(answer[1]);
+    QByteArray result;
+    char buffer[4096];
+    ssize_t read = 0;
+    while ((read = ::read(answer[0], buffer, sizeof buffer)) > 0)
+        result.append(buffer, read);
+    ::close(answer[0]);
+    ::waitpid(child, nullptr, 0);
+    return result;
+}
+
+struct Ownership
+{
+    uid_t owner;
+    gid_t group;
+    mode_t mode;
+    friend bool operator==(const Ownership &, const Ownership &) = default;
+};
+
+Ownership ownershipOf(const QString &path)
+{
+    struct stat status = {};
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    return {status.st_uid, status.st_gid, mode_t(status.st_mode & 07777)};
+}
+
+QStringList setFilesOf(const QString &roster)
+{
+    return {roster, roster + QStringLiteral(".dat"), roster + QStringLiteral(".apf")};
+}
+
 } // namespace
 
 // A save stopped at any moment leaves one whole save set: the next open or
@@ -117,14 +195,24 @@ private slots:
     void appendAndSaveFinishFirst();
     void twoCopiesSaveOneSetInTurn();
     void unwritableFolderReadsTheDecidedSave();
+    void longNameIsRefusedWhole_data();
+    void longNameIsRefusedWhole();
+    void stickyFolderKeepsAnotherUsersSet_data();
+    void stickyFolderKeepsAnotherUsersSet();
+    void noteNobodyHereMayClearIsReported();
+    void groupSharedSetKeepsItsGroup();
+    void readingWithoutTheLockIsOneWholeSave_data();
+    void readingWithoutTheLockIsOneWholeSave();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
     void copyFixture();
     void openWholeGeneration(const QString &target, int &g);
     void renameOver(const QString &from, const QString &to);
+    QString sharedFolder(mode_t mode, uid_t owner, gid_t group);
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    bool m_mounted = false;
 };
 
 void TestCrashSafeSave::init()
@@ -135,6 +223,9 @@ void TestCrashSafeSave::init()
 
 void TestCrashSafeSave::cleanup()
 {
+    if (m_mounted)
+        ::umount2(QFile::encodeName(m_dir->path()).constData(), MNT_DETACH);
+    m_mounted = false;
     m_dir.reset();
 }
 
@@ -407,6 +498,241 @@ void TestCrashSafeSave::unwritableFolderReadsTheDecidedSave()
     QCOMPARE(verdict, 'y');
     // Nothing could be finished, so all stays for an open that can.
     QCOMPARE(snapshot(m_dir->path()), before);
+}
+
+// A folder under the test's own for other users to work in.
+QString TestCrashSafeSave::sharedFolder(mode_t mode, uid_t owner, gid_t group)
+{
+    const QString folder = path(QStringLiteral("shared"));
+    if (!QDir().mkdir(folder) || ::chmod(QFile::encodeName(m_dir->path()).constData(), 0755) != 0
+        || ::chown(QFile::encodeName(folder).constData(), owner, group) != 0
+        || ::chmod(QFile::encodeName(folder).constData(), mode) != 0)
+        return QString();
+    return folder;
+}
+
+void TestCrashSafeSave::longNameIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("252 ASCII bytes") << QString(248, u'x') + QStringLiteral(".txt");
+    QTest::newRow("255 ASCII bytes") << QString(251, u'x') + QStringLiteral(".txt");
+    QTest::newRow("252 bytes of accents") << QString(124, u'\u00e9') + QStringLiteral(".txt");
+}
+
+// A name the folder takes, beside which ".dat" does not fit: the save is
+// refused before anything is written, again and again, and the folder's
+// other sets save and open as before.
+void TestCrashSafeSave::longNameIsRefusedWhole()
+{
+    QFETCH(QString, name);
+    const QString party = path(QStringLiteral("party.txt"));
+    QCOMPARE(SaveTheFile(generation(1), party), std::nullopt);
+    const auto before = snapshot(m_dir->path());
+    const QString roster = path(name);
+
+    const FileError tooLong = FileError::about(FileError::NameTooLong, roster + QStringLiteral(".dat"));
+    QVERIFY(SaveSetFormat::saveErrorMessage(tooLong).contains(u'"' + roster + QStringLiteral(".dat\"")));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QCOMPARE(SaveTheFile(rosterOf({newCharacter()}), roster), tooLong);
+        QCOMPARE(snapshot(m_dir->path()), before);
+    }
+    const OpenResult opened = openSaveSet(roster);
+    QVERIFY(std::holds_alternative<FileError>(opened));
+    QCOMPARE(std::get<FileError>(opened).number, int(FileError::FileNotFound));
+
+    QCOMPARE(SaveTheFile(generation(2), party), std::nullopt);
+    int g = -1;
+    openWholeGeneration(party, g);
+    QCOMPARE(g, 2);
+    QCOMPARE(snapshot(m_dir->path()).keys(), SetFiles);
+}
+
+void TestCrashSafeSave::stickyFolderKeepsAnotherUsersSet_data()
+{
+    QTest::addColumn<uid_t>("folderOwner");
+    QTest::addColumn<bool>("alderMaySave");
+    QTest::newRow("Alder saves Birch's set") << uid_t(0) << false;
+    QTest::newRow("the folder's owner saves it") << Alder << true;
+}
+
+// In a folder with the sticky bit only a file's owner (or the folder's)
+// may replace it: another user's save is refused before anything is
+// written, and the owner saves on as before.
+void TestCrashSafeSave::stickyFolderKeepsAnotherUsersSet()
+{
+    QFETCH(uid_t, folderOwner);
+    QFETCH(bool, alderMaySave);
+    if (::geteuid() != 0)
+        QSKIP("Saving as other users needs the superuser");
+    const QString folder = sharedFolder(01777, folderOwner, 0);
+    QVERIFY(!folder.isEmpty());
+    const QString party = folder + QStringLiteral("/party.txt");
+    const auto save = [&](const Roster &roster) {
+        return [&, roster] { return outcomeOf(SaveTheFile(roster, party)); };
+    };
+    const auto open = [&] { return openedOf(openSaveSet(party)); };
+
+    QCOMPARE(asUser(Birch, Birch, {}, save(rosterOf({mira()}))), QByteArray("saved"));
+    // Birch lets everyone write the files; the folder still keeps them his.
+    for (const QString &file : setFilesOf(party))
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0666), 0);
+    const auto before = snapshot(folder);
+    const QByteArray alders = asUser(Alder, Alder, {}, save(rosterOf({newCharacter()})));
+    if (alderMaySave) {
+        QCOMPARE(alders, QByteArray("saved"));
+        QCOMPARE(asUser(Birch, Birch, {}, open), QByteArray("New"));
+        return;
+    }
+    QCOMPARE(alders, outcomeOf(std::optional<FileError>(FileError::about(FileError::OwnedByAnother, party))));
+    QCOMPARE(snapshot(folder), before);
+    QCOMPARE(asUser(Alder, Alder, {}, open), QByteArray("Mira"));
+
+    CharacterRecord second = mira();
+    second.Name = QStringLiteral("Second");
+    QCOMPARE(asUser(Birch, Birch, {}, save(rosterOf({second}))), QByteArray("saved"));
+    QCOMPARE(asUser(Birch, Birch, {}, open), QByteArray("Second"));
+    QCOMPARE(snapshot(folder).keys(), SetFiles);
+}
+
+// A save another user's copy decided and could not put in place (as an
+// earlier Kestrin left them in a sticky folder): the set's owner may neither
+// finish nor remove its note, so an open or a save names it and reads or
+// writes nothing; the user who left it clears it by opening the set.
+void TestCrashSafeSave::noteNobodyHereMayClearIsReported()
+{
+    if (::geteuid() != 0)
+        QSKIP("Saving as other users needs the superuser");
+    const QString folder = sharedFolder(01777, 0, 0);
+    QVERIFY(!folder.isEmpty());
+    const QString party = folder + QStringLiteral("/party.txt");
+    QCOMPARE(asUser(Birch, Birch, {}, [&] { return outcomeOf(SaveTheFile(rosterOf({mira()}), party)); }),
+             QByteArray("saved"));
+    const QByteArray leftBehind = asUser(Alder, Alder, {}, [&] {
+        const SaveSetBytes bytes = encodeSaveSet(rosterOf({newCharacter()}));
+        const QList<QByteArray> files{bytes.roster, bytes.details, bytes.powers};
+        SaveIntent::Intent intent{Token, {}, {}};
+        for (qsizetype i = 0; i < files.size(); ++i) {
+            if (!writeBytes(SaveIntent::temporaryPath(setFilesOf(party).at(i), Token), files.at(i)))
+                return QByteArray("not written");
+            intent.sizes << files.at(i).size();
+            intent.digests << SaveIntent::digestOf(files.at(i));
+        }
+        return writeBytes(SaveIntent::notePath(party), SaveIntent::encode(intent)) ? QByteArray("left")
+                                                                                  : QByteArray("not written");
+    });
+    QCOMPARE(leftBehind, QByteArray("left"));
+    const auto before = snapshot(folder);
+
+    const QByteArray stuck =
+        outcomeOf(std::optional<FileError>(FileError::about(FileError::StuckNote, SaveIntent::notePath(party))));
+    QCOMPARE(asUser(Birch, Birch, {}, [&] { return openedOf(openSaveSet(party)); }), stuck);
+    QCOMPARE(asUser(Birch, Birch, {}, [&] { return outcomeOf(SaveTheFile(generation(1), party)); }), stuck);
+    QCOMPARE(snapshot(folder), before);
+
+    QCOMPARE(asUser(Alder, Alder, {}, [&] { return openedOf(openSaveSet(party)); }), QByteArray("Mira"));
+    QCOMPARE(snapshot(folder).keys(), SetFiles);
+    QCOMPARE(asUser(Birch, Birch, {}, [&] { return outcomeOf(SaveTheFile(generation(1), party)); }),
+             QByteArray("saved"));
+}
+
+// Birch's set, group players and writable by the group, saved by Alder, a
+// member of players: the new files keep the group (not the owner, which only
+// the superuser may give), so that Birch can save after Alder.
+void TestCrashSafeSave::groupSharedSetKeepsItsGroup()
+{
+    if (::geteuid() != 0)
+        QSKIP("Saving as other users needs the superuser");
+    const QString folder = sharedFolder(0775, 0, Players);
+    QVERIFY(!folder.isEmpty());
+    const QString party = folder + QStringLiteral("/party.txt");
+    const auto save = [&](const QString &name) {
+        return [&, name] {
+            CharacterRecord c = mira();
+            c.Name = name;
+            return outcomeOf(SaveTheFile(rosterOf({c}), party));
+        };
+    };
+    QCOMPARE(asUser(Birch, Birch, {Players}, save(QStringLiteral("Birch's"))), QByteArray("saved"));
+    for (const QString &file : setFilesOf(party)) {
+        QCOMPARE(::chown(QFile::encodeName(file).constData(), uid_t(-1), Players), 0);
+        QCOMPARE(::chmod(QFile::encodeName(file).constData(), 0664), 0);
+    }
+
+    QCOMPARE(asUser(Alder, Alder, {Players}, save(QStringLiteral("Alder's"))), QByteArray("saved"));
+    for (const QString &file : setFilesOf(party))
+        QCOMPARE(ownershipOf(file), (Ownership{Alder, Players, 0664}));
+    QCOMPARE(asUser(Birch, Birch, {Players}, save(QStringLiteral("Birch's again"))), QByteArray("saved"));
+    for (const QString &file : setFilesOf(party))
+        QCOMPARE(ownershipOf(file), (Ownership{Birch, Players, 0664}));
+    QCOMPARE(asUser(Alder, Alder, {Players}, [&] { return openedOf(openSaveSet(party)); }),
+             QByteArray("Birch's again"));
+}
+
+void TestCrashSafeSave::readingWithoutTheLockIsOneWholeSave_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("a save set") << "party.txt";
+    QTest::newRow("an auto-save set") << "AutoSaveFiles";
+}
+
+// A user who may read the folder but not write it takes no lock: while the
+// folder's owner saves one generation after another, each with its number
+// in all three files, every reading is one whole save or says the set is
+// busy.
+void TestCrashSafeSave::readingWithoutTheLockIsOneWholeSave()
+{
+    QFETCH(QString, name);
+    if (::geteuid() != 0)
+        QSKIP("Reading as another user while this one saves needs the superuser");
+    // In memory, where syncing costs nothing, a save's renames come soon
+    // after it takes the lock, well within a reading.
+    m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir->path()).constData(), "tmpfs", 0, "size=16m") == 0;
+    QCOMPARE(::chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    const QString target = path(name);
+    ::umask(022);
+    QCOMPARE(SaveTheFile(generation(0), target), std::nullopt);
+
+    const pid_t writer = ::fork();
+    QVERIFY(writer >= 0);
+    if (writer == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        // With some time between saves, as a user gives, the reader finds
+        // the lock free and reads unlocked as often as not.
+        for (int g = 1;; g = g % 30000 + 1) {
+            SaveTheFile(generation(g), target);
+            ::usleep(QRandomGenerator::global()->bounded(5001));
+        }
+    }
+    const QByteArray counts = asUser(Nobody, Nobody, {}, [&] {
+        if (::access(QFile::encodeName(m_dir->path()).constData(), W_OK) == 0)
+            return QByteArray("writable");
+        int whole = 0;
+        int busy = 0;
+        int mixed = 0;
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < 3000) {
+            const OpenResult result = openSaveSet(target);
+            const auto *set = std::get_if<LoadedSaveSet>(&result);
+            const auto *error = std::get_if<FileError>(&result);
+            if (set && !set->detailsProblem
+                && set->characters == charactersOf(generation(set->characters.value(0).MoonStones)))
+                ++whole;
+            else if (error && error->number == FileError::SetInUse)
+                ++busy;
+            else
+                ++mixed;
+        }
+        return QByteArray::number(whole) + ' ' + QByteArray::number(busy) + ' ' + QByteArray::number(mixed);
+    });
+    ::kill(writer, SIGKILL);
+    ::waitpid(writer, nullptr, 0);
+    const QList<QByteArray> numbers = counts.split(' ');
+    QVERIFY2(numbers.size() == 3, counts.constData());
+    qInfo("%s whole, %s busy, %s mixed or failed readings while another copy saved", numbers.at(0).constData(),
+          numbers.at(1).constData(), numbers.at(2).constData());
+    QCOMPARE(numbers.at(2), QByteArray("0"));
+    QVERIFY(numbers.at(0).toInt() > 0);
 }
 
 QTEST_GUILESS_MAIN(TestCrashSafeSave)

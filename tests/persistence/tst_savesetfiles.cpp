@@ -5,6 +5,11 @@
 #include "persistence/SaveIntent.h"
 #include "persistence/SaveSetReader.h"
 #include "persistence/SaveSetWriter.h"
+#include "persistence/StaleLock.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QSysInfo>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +64,8 @@ private slots:
     void longNameSavesAndOpens_data();
     void longNameSavesAndOpens();
     void busySetIsRefusedWhole();
+    void lockOfACopyThatIsGoneIsTakenOver_data();
+    void lockOfACopyThatIsGoneIsTakenOver();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -250,6 +257,38 @@ void TestSaveSetFiles::busySetIsRefusedWhole()
     otherCopy.kill();
     QCOMPARE(SaveTheFile(rosterOf({renamed(QStringLiteral("Second"))}), roster), std::nullopt);
     QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(roster)).characters.value(0).Name, QStringLiteral("Second"));
+    QCOMPARE(snapshot(m_dir->path()).size(), 3);
+}
+
+void TestSaveSetFiles::lockOfACopyThatIsGoneIsTakenOver_data()
+{
+    QTest::addColumn<QByteArray>("lock");
+    QTest::addColumn<int>("ageSeconds");
+    const QByteArray thisMachine = '\n' + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId()
+        + '\n' + QSysInfo::bootUniqueId() + '\n';
+    QTest::newRow("its number now runs another program")
+        << QByteArray::number(QCoreApplication::applicationPid()) + "\nkestrin-gone" + thisMachine << 0;
+    QTest::newRow("half written") << QByteArray("12") << 0;
+    QTest::newRow("empty, left by a copy killed while taking it") << QByteArray() << 2;
+}
+
+// The set's lock is judged by the same rule as the auto-save sets' locks
+// (StaleLock): a save goes ahead at once over the lock of a copy that is gone.
+void TestSaveSetFiles::lockOfACopyThatIsGoneIsTakenOver()
+{
+    QFETCH(QByteArray, lock);
+    QFETCH(int, ageSeconds);
+    const QString roster = path(QStringLiteral("party.txt"));
+    QFile lockFile(SaveIntent::lockPath(roster));
+    QVERIFY(lockFile.open(QIODevice::WriteOnly));
+    QCOMPARE(lockFile.write(lock), lock.size());
+    QVERIFY(lockFile.flush());
+    QVERIFY(lockFile.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+    lockFile.close();
+
+    QVERIFY(StaleLock::holderIsGone(SaveIntent::lockPath(roster)));
+    QCOMPARE(SaveTheFile(rosterOf({mira()}), roster), std::nullopt);
+    QCOMPARE(std::get<LoadedSaveSet>(openSaveSet(roster)).characters, QList<CharacterRecord>{mira()});
     QCOMPARE(snapshot(m_dir->path()).size(), 3);
 }
 
