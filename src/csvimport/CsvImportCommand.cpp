@@ -6,6 +6,7 @@
 #include "model/Roster.h"
 #include "persistence/CsvCharacters.h"
 #include "persistence/RosterCsvReader.h"
+#include "persistence/SaveSetWriter.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialog.h"
 #include "document/RosterDocument.h"
@@ -24,8 +25,6 @@ constexpr qsizetype ShownNameLength = 50;
 
 QString shownName(const QString &name)
 {
-    if (name.isEmpty())
-        return QStringLiteral("(no name)");
     return name.size() > ShownNameLength ? name.left(ShownNameLength) + QStringLiteral("…") : name;
 }
 
@@ -75,6 +74,10 @@ void CsvImportCommand::importCsv()
         m_dialogs.showMessage(m_window, RosterCsvReader::importErrorMessage(path, *error));
         return;
     }
+    if (const auto *wide = std::get_if<RosterCsvReader::TooManyColumns>(&read)) {
+        m_dialogs.showMessage(m_window, RosterCsvReader::importErrorMessage(path, *wide));
+        return;
+    }
     RosterCsvReader::CsvTable &table = std::get<RosterCsvReader::CsvTable>(read);
     const QString fileName = QFileInfo(path).fileName();
     if (table.rows.isEmpty()) {
@@ -94,7 +97,7 @@ void CsvImportCommand::importCsv()
             characters << std::move(converted.character);
         }
         if (characters.size() == table.rows.size()) {
-            add(std::move(characters));
+            add(std::move(characters), fileName);
             return;
         }
     }
@@ -103,15 +106,21 @@ void CsvImportCommand::importCsv()
         m_importWindow->close();
     const int places = Roster::SlotCount - m_document.roster().RosterCount();
     m_importWindow = new CsvImportWindow(fileName, std::move(table), places, m_window);
-    connect(m_importWindow, &CsvImportWindow::importRequested, this, &CsvImportCommand::add);
+    connect(m_importWindow, &CsvImportWindow::importRequested, this,
+            [this, fileName](const QList<CharacterRecord> &characters) { add(characters, fileName); });
     m_importWindow->show();
 }
 
-void CsvImportCommand::add(QList<CharacterRecord> characters)
+void CsvImportCommand::add(QList<CharacterRecord> characters, const QString &fileName)
 {
     const qsizetype places = Roster::SlotCount - m_document.roster().RosterCount();
     const QList<CharacterRecord> left = characters.size() > places ? characters.mid(places) : QList<CharacterRecord>();
     characters.resize(std::min(characters.size(), places));
+    // The roster must still make a set that Open takes.
+    if (const std::optional<OversizeFile> oversize = oversizeFile(m_document.roster(), characters)) {
+        m_dialogs.showMessage(m_window, notAddedMessage(fileName, QStringLiteral("imported"), *oversize));
+        return;
+    }
     if (!characters.isEmpty()) {
         const QString stepName = characters.size() == 1
             ? QStringLiteral("Import 1 character")

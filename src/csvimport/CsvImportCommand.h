@@ -18,7 +18,8 @@ class RosterView;
 // File > Import CSV...: characters from a comma-separated file added after
 // the roster's last one. A file with Export's own header is taken at once;
 // any other opens the import window to choose the columns. The characters
-// that do not fit in the roster's places are named in one message.
+// that do not fit in the roster's places are named in one message. A row
+// the entry form would refuse (no name, say) opens the window, which marks it.
 class CsvImportCommand : public QObject
 {
     Q_OBJECT
@@ -31,7 +32,9 @@ public:
     void importCsv();
 
 private:
-    void add(QList<CharacterRecord> characters);
+    // Adds the characters of the file fileName, unless the roster with them
+    // would be too large to save.
+    void add(QList<CharacterRecord> characters, const QString &fileName);
 
     RosterDocument &m_document;
     RosterView &m_view;

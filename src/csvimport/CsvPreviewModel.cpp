@@ -36,8 +36,9 @@ void CsvPreviewModel::setMapping(const CsvCharacters::Mapping &mapping)
     beginResetModel();
     m_mapping = mapping;
     m_fields.clear();
+    // The name shows always: a row without one is left out.
     for (int f = 0; f < CsvCharacters::FieldCount; ++f) {
-        if (mapping.column(Field(f)) != CsvCharacters::NoColumn)
+        if (Field(f) == Field::Name || mapping.column(Field(f)) != CsvCharacters::NoColumn)
             m_fields << Field(f);
     }
     m_converted.clear();

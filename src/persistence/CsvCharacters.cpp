@@ -135,6 +135,12 @@ Row convert(const QStringList &row, const Mapping &mapping)
     CharacterRecord &c = result.character;
     const auto text = [&](Field field) { return cell(row, mapping.column(field)); };
     c.Name = text(Field::Name);
+    // As the entry form, which asks for a name: Edit could never change a
+    // character without one.
+    if (c.Name.trimmed().isEmpty()) {
+        result.refusals.append({Field::Name, c.Name.isEmpty() ? QStringLiteral("Name is empty: a character needs one.")
+                                                              : QStringLiteral("Name is only blanks: a character needs one.")});
+    }
     c.Psyche = Attribute(text(Field::Psyche));
     c.Strength = Attribute(text(Field::Strength));
     c.Endurance = Attribute(text(Field::Endurance));

@@ -66,7 +66,8 @@ struct Row
     QList<Refusal> refusals;
 };
 
-// The character a row becomes: texts as they stand (less the apostrophe
+// The character a row becomes: a name that is neither empty nor only
+// blanks (refused otherwise, with no Name column too), texts as they stand (less the apostrophe
 // Export puts before a formula-like text), Luck, Moon Stones and Points in
 // reserve as whole numbers from -32768 to 32767 (0 with no column), powers
 // as the entry form reads them (0 when no number), and the subplots up to

@@ -80,6 +80,7 @@ private slots:
     void mappedColumnsWithRefusedValues();
     void longTextsShowShortened();
     void rowsPastTheRosterPlacesAreNamed();
+    void exportWithoutANameShowsTheRowLeftOut();
     void importIsOneStepOfTheHistory();
     void unreadableFilesAreReported_data();
     void unreadableFilesAreReported();
@@ -245,7 +246,7 @@ void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
     openRoster(crowd);
 
     Roster newcomers;
-    for (const char *name : {"Ann", "Bea", "Cid", "", "Eve"}) {
+    for (const char *name : {"Ann", "Bea", "Cid", "Dan", "Eve"}) {
         CharacterRecord c;
         c.Name = QString::fromLatin1(name);
         newcomers.append(c);
@@ -258,7 +259,7 @@ void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
     QCOMPARE(window().roster().at(Roster::LastSlot).Name, QStringLiteral("Bea"));
     QCOMPARE(m_fixture.dialogs().messageTexts(),
              QStringList{"These 3 characters do not fit in the roster's 101 places and were not imported: "
-                         "Cid, (no name), Eve."});
+                         "Cid, Dan, Eve."});
     QCOMPARE(window().document().history().undoText(), QStringLiteral("Import 2 characters"));
 
     // A full roster takes none: the window says so before anything is
@@ -302,6 +303,39 @@ void TestCsvImport::importIsOneStepOfTheHistory()
     QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 4);
 }
 
+void TestCsvImport::exportWithoutANameShowsTheRowLeftOut()
+{
+    QList<CharacterRecord> party = fullParty();
+    party[1].Name.clear();
+    party[3].Name = QStringLiteral("   ");
+    const QString path = m_fixture.writeFile(QStringLiteral("party.csv"), RosterCsv::formatRoster([&] {
+        Roster roster;
+        for (const CharacterRecord &c : party)
+            roster.append(c);
+        return roster;
+    }()));
+
+    importFile(path);
+    // Export's own file, yet a row the entry form would refuse: the window
+    // shows it marked instead of importing it at once.
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    QCOMPARE(window().roster().RosterCount(), 0);
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(preview->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Name is empty: a character needs one."));
+    QVERIFY(preview->index(1, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(preview->index(3, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Name is only blanks: a character needs one."));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblSummary"))->text(),
+             QStringLiteral("2 of 4 rows will be added. Left out: 2 rows with values the entry form would refuse (marked)."));
+
+    GuiDriver::click(importer, QStringLiteral("btnImport"));
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(rosterNames(), (QStringList{party.at(0).Name, party.at(2).Name}));
+    QCOMPARE(window().roster().at(1), party.at(2));
+}
+
 void TestCsvImport::unreadableFilesAreReported_data()
 {
     QTest::addColumn<QString>("name");
@@ -310,6 +344,9 @@ void TestCsvImport::unreadableFilesAreReported_data()
     QTest::newRow("unclosed quote") << "open.csv" << QByteArray("Name\r\n\"Mira\r\n")
                                     << "The file \"open.csv\" could not be imported. "
                                        "A text in the file has no closing double quote.";
+    QTest::newRow("300,000 columns") << "wide.csv" << QByteArray("Name" + QByteArray(299'999, ',') + "\r\nMira\r\n")
+                                     << "The file \"wide.csv\" could not be imported. It has 300,000 columns; "
+                                        "Kestrin reads files of up to 1,000 columns.";
     QTest::newRow("header only") << "empty.csv" << RosterCsv::formatRoster(Roster())
                                  << "The file \"empty.csv\" holds no characters to import.";
     QTest::newRow("missing") << "missing.csv" << QByteArray()

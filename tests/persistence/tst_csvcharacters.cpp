@@ -39,7 +39,7 @@ private slots:
     void refusesWhatTheEntryFormRefuses_data();
     void refusesWhatTheEntryFormRefuses();
     void convertsRowsAsTheEntryFormStores();
-    void exportReadBackGivesTheSameFile();
+    void exportReadBackLeavesOutRowsWithoutAName();
 };
 
 void TestCsvCharacters::guessesColumnsFromTheHeader_data()
@@ -156,7 +156,7 @@ void TestCsvCharacters::convertsRowsAsTheEntryFormStores()
     QCOMPARE(c.SubplotText[2], QStringLiteral("Rebma"));
 }
 
-void TestCsvCharacters::exportReadBackGivesTheSameFile()
+void TestCsvCharacters::exportReadBackLeavesOutRowsWithoutAName()
 {
     CharacterRecord fiona;
     fiona.Name = QString::fromUtf8("Fiona \"the\", Ærindóttir");
@@ -170,21 +170,34 @@ void TestCsvCharacters::exportReadBackGivesTheSameFile()
     fiona.SubplotCount = 3;
     fiona.SubplotNames[1] = QStringLiteral("One");
     fiona.SubplotText[3] = QStringLiteral("-three");
-    const QByteArray file = RosterCsv::formatRoster(rosterOf({mira(), fiona, CharacterRecord()}));
+    CharacterRecord nameless = fiona;
+    nameless.Name.clear();
+    CharacterRecord blank;
+    blank.Name = QStringLiteral("  \t ");
+    const QByteArray file = RosterCsv::formatRoster(rosterOf({mira(), nameless, fiona, blank}));
 
     const auto read = RosterCsvReader::parse(file);
     const auto *table = std::get_if<RosterCsvReader::CsvTable>(&read);
     QVERIFY(table);
     QVERIFY(isExportHeader(table->header));
     Roster again;
+    QStringList refused;
     const Mapping mapping = guessMapping(table->header);
     for (const QStringList &fields : table->rows) {
         const Row row = convert(fields, mapping);
-        QVERIFY(row.refusals.isEmpty());
-        again.append(row.character);
+        if (row.refusals.isEmpty()) {
+            again.append(row.character);
+            continue;
+        }
+        // A character the entry form would not take, as Edit could never
+        // change it.
+        QCOMPARE(row.refusals.size(), 1);
+        QCOMPARE(row.refusals.first().field, Field::Name);
+        refused << row.refusals.first().reason;
     }
-    QCOMPARE(again.RosterCount(), 3);
-    QCOMPARE(RosterCsv::formatRoster(again), file);
+    QCOMPARE(refused, (QStringList{"Name is empty: a character needs one.",
+                                   "Name is only blanks: a character needs one."}));
+    QCOMPARE(RosterCsv::formatRoster(again), RosterCsv::formatRoster(rosterOf({mira(), fiona})));
 }
 
 QTEST_GUILESS_MAIN(TestCsvCharacters)
