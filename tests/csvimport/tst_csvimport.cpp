@@ -165,16 +165,24 @@ void TestCsvImport::mappedColumnsWithRefusedValues()
     CsvImportWindow *importer = importWindow();
     QVERIFY(importer);
     QVERIFY(importer->isVisible());
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbName"))->currentText(), QStringLiteral("Character"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbPsyche"))->currentText(), QStringLiteral("PSY"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbStrength"))->currentText(), QStringLiteral("STR"));
+    // Each column with the first values it holds.
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbName"))->currentText(),
+             QString::fromUtf8("Character — Zoë, Bran, Cai"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbPsyche"))->currentText(),
+             QString::fromUtf8("PSY — Amber, Chaos, 20"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbStrength"))->currentText(),
+             QString::fromUtf8("STR — 12, 8, Human"));
     QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbMoonStones"))->currentText(),
-             QStringLiteral("Moon Stones"));
+             QString::fromUtf8("Moon Stones — 1, 2, 99999"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentText(),
+             QString::fromUtf8("Notes — first, last"));
     auto *warfare = find<QComboBox>(importer, QStringLiteral("cmbWarfare"));
     QCOMPARE(warfare->currentText(), QStringLiteral("(none)"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentText(), QStringLiteral("(none)"));
-    warfare->setCurrentText(QStringLiteral("Kampf"));
-    find<QComboBox>(importer, QStringLiteral("cmbBio"))->setCurrentText(QStringLiteral("Notes"));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("No column chosen for Endurance, Warfare: left empty."));
+    warfare->setCurrentText(QString::fromUtf8("Kampf — 3, 4, 5"));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("No column chosen for Endurance: left empty."));
 
     // The preview: one column per mapped field, the refused cells marked
     // with the reason.
