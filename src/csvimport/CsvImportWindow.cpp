@@ -11,6 +11,7 @@
 #include <QSignalBlocker>
 
 #include <algorithm>
+#include <iterator>
 
 using CsvCharacters::Field;
 
@@ -124,9 +125,13 @@ void CsvImportWindow::useHeaderRow(int headerRow)
     for (const QStringList &row : rows)
         columns = std::max(columns, row.size());
 
+    // The samples come from the characters, not from the header repeated.
+    QList<QStringList> characters;
+    std::copy_if(rows.begin(), rows.end(), std::back_inserter(characters),
+                 [&header](const QStringList &row) { return row != header; });
     QStringList choices{QStringLiteral("(none)")};
     for (int column = 0; column < int(columns); ++column)
-        choices << columnChoice(header.value(column), column, CsvCharacters::columnSample(rows, column));
+        choices << columnChoice(header.value(column), column, CsvCharacters::columnSample(characters, column));
     const CsvCharacters::Mapping guessed = CsvCharacters::guessMapping(header);
     for (int f = 0; f < CsvCharacters::FieldCount; ++f) {
         QComboBox *box = m_columnBoxes[std::size_t(f)];
