@@ -13,6 +13,8 @@
 // leaves that waiting out and with it most of the noise of a disk and a
 // machine shared with others, and it measures what the save-set code adds:
 // formatting, encoding, digests, checking. The table shows wall time too.
+// Also for information: how long Import CSV takes to refuse a file of
+// 300,000 columns.
 //
 // Exit status: 1 when a benchmark failed or could not prepare its files,
 // 2 when Save is over its budget, 0 otherwise.
@@ -20,6 +22,7 @@
 #include "FullRoster.h"
 #include "MedianReporter.h"
 #include "model/Roster.h"
+#include "persistence/RosterCsvReader.h"
 #include "persistence/SaveSetFiles.h"
 #include "persistence/SaveSetFormat.h"
 #include "persistence/SaveSetReader.h"
@@ -340,6 +343,30 @@ void BM_PlainRead(benchmark::State &state)
     f.countBytes(state);
 }
 
+// A 2 MB spreadsheet whose header has 300,000 columns, refused by Import
+// CSV: reading stops at the first record past the columns a roster can use.
+void BM_RefuseWideCsv(benchmark::State &state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.csv"));
+    QFile file(path);
+    const QByteArray header = QByteArray("Name") + QByteArray(",column").repeated(299'999) + "\r\nMira\r\n";
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(header) != header.size()) {
+        state.SkipWithError("could not write the file");
+        return;
+    }
+    file.close();
+    for (auto _ : state) {
+        const RosterCsvReader::ReadResult result = RosterCsvReader::readFile(path);
+        const auto *wide = std::get_if<RosterCsvReader::TooManyColumns>(&result);
+        if (!wide || wide->columns != 300'000) {
+            state.SkipWithError("the file was not refused for its columns");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * header.size());
+}
+
 BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProtocolFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeSaveSet)->Unit(benchmark::kMicrosecond);
@@ -347,6 +374,7 @@ BENCHMARK(BM_ReplaceFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainRead)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RefuseWideCsv)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's median processor time for the ratios.
 class RatioReporter : public MedianReporter
@@ -397,6 +425,11 @@ int main(int argc, char **argv)
     reporter.printRatio("Save's texts formatted and encoded, against the same protocol in plain calls",
                         "BM_EncodeSaveSet", "BM_SaveProtocolFloor", std::nullopt);
     reporter.printRatio("Open, against a plain read", "BM_OpenSaveSet", "BM_PlainRead", std::nullopt);
+    const double wide = reporter.seconds("BM_RefuseWideCsv");
+    if (wide >= 0) {
+        Figures::print("Import CSV refusing a 2 MB file of 300,000 columns", wide * 1000, Figures::Unit::Milliseconds,
+                       std::nullopt);
+    }
     if (reporter.anyFailed()) {
         std::printf("A benchmark failed; its figures are missing or wrong.\n");
         return 1;

@@ -6,6 +6,7 @@
 #include "model/Roster.h"
 #include "persistence/CsvCharacters.h"
 #include "persistence/RosterCsvReader.h"
+#include "persistence/SaveSetWriter.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/FileDialog.h"
 #include "document/RosterDocument.h"
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QStatusBar>
 
 namespace {
 
@@ -21,11 +24,11 @@ namespace {
 constexpr qsizetype NamesShown = 20;
 // The entry form takes names of up to 50 characters.
 constexpr qsizetype ShownNameLength = 50;
+// How long "Imported 15 characters" stays in the status bar.
+constexpr int NewsMs = 10000;
 
 QString shownName(const QString &name)
 {
-    if (name.isEmpty())
-        return QStringLiteral("(no name)");
     return name.size() > ShownNameLength ? name.left(ShownNameLength) + QStringLiteral("…") : name;
 }
 
@@ -75,6 +78,10 @@ void CsvImportCommand::importCsv()
         m_dialogs.showMessage(m_window, RosterCsvReader::importErrorMessage(path, *error));
         return;
     }
+    if (const auto *wide = std::get_if<RosterCsvReader::TooManyColumns>(&read)) {
+        m_dialogs.showMessage(m_window, RosterCsvReader::importErrorMessage(path, *wide));
+        return;
+    }
     RosterCsvReader::CsvTable &table = std::get<RosterCsvReader::CsvTable>(read);
     const QString fileName = QFileInfo(path).fileName();
     if (table.rows.isEmpty()) {
@@ -94,7 +101,7 @@ void CsvImportCommand::importCsv()
             characters << std::move(converted.character);
         }
         if (characters.size() == table.rows.size()) {
-            add(std::move(characters));
+            add(std::move(characters), mapping, fileName);
             return;
         }
     }
@@ -103,25 +110,91 @@ void CsvImportCommand::importCsv()
         m_importWindow->close();
     const int places = Roster::SlotCount - m_document.roster().RosterCount();
     m_importWindow = new CsvImportWindow(fileName, std::move(table), places, m_window);
-    connect(m_importWindow, &CsvImportWindow::importRequested, this, &CsvImportCommand::add);
+    connect(m_importWindow, &CsvImportWindow::importRequested, this,
+            [this, fileName](const QList<CharacterRecord> &characters, const CsvCharacters::Mapping &mapping) {
+                add(characters, mapping, fileName);
+            });
     m_importWindow->show();
 }
 
-void CsvImportCommand::add(QList<CharacterRecord> characters)
+std::optional<CsvImportCommand::Plan> CsvImportCommand::plan(const QList<CharacterRecord> &characters,
+                                                            const QString &fileName)
 {
+    const Roster &roster = m_document.roster();
+    Plan plan;
+    QStringList known;
+    for (const CharacterRecord &character : characters) {
+        int slot = -1;
+        for (int i = 0; i < roster.RosterCount() && slot < 0; ++i) {
+            if (roster.at(i).Name == character.Name)
+                slot = i;
+        }
+        if (slot >= 0) {
+            plan.updates.append({slot, character});
+            known << shownName(character.Name);
+        } else {
+            plan.added << character;
+        }
+    }
+    if (plan.updates.isEmpty())
+        return plan;
+
+    QString names = known.mid(0, NamesShown).join(QStringLiteral(", "));
+    if (known.size() > NamesShown)
+        names += QStringLiteral(" and %1 more").arg(known.size() - NamesShown);
+    const QString question
+        = QStringLiteral("%1 of the characters in \"%2\" %3 already in the roster: %4.\n\n"
+                         "Yes updates them from the file (only the columns chosen) and adds the others; No adds all "
+                         "%5 as new characters; Cancel imports nothing.")
+              .arg(QString::number(known.size()), fileName, known.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
+                   names, QString::number(characters.size()));
+    switch (m_dialogs.showMessage(m_window, question, MessageButtons::YesNoCancel, QStringLiteral("Import CSV"))) {
+    case MessageAnswer::Yes:
+        return plan;
+    case MessageAnswer::No:
+        return Plan{{}, characters};
+    default:
+        return std::nullopt;
+    }
+}
+
+void CsvImportCommand::add(const QList<CharacterRecord> &characters, const CsvCharacters::Mapping &mapping,
+                           const QString &fileName)
+{
+    std::optional<Plan> planned = plan(characters, fileName);
+    if (!planned)
+        return;
+    QList<CharacterRecord> &added = planned->added;
     const qsizetype places = Roster::SlotCount - m_document.roster().RosterCount();
-    const QList<CharacterRecord> left = characters.size() > places ? characters.mid(places) : QList<CharacterRecord>();
-    characters.resize(std::min(characters.size(), places));
-    if (!characters.isEmpty()) {
-        const QString stepName = characters.size() == 1
-            ? QStringLiteral("Import 1 character")
-            : QStringLiteral("Import %1 characters").arg(characters.size());
+    const QList<CharacterRecord> left = added.size() > places ? added.mid(places) : QList<CharacterRecord>();
+    added.resize(std::min(added.size(), places));
+
+    Roster after = m_document.roster();
+    for (const auto &[slot, character] : std::as_const(planned->updates))
+        CsvCharacters::updateMapped(after.at(slot), character, mapping);
+    // The roster must still make a set that Open takes.
+    if (const std::optional<OversizeFile> oversize = oversizeFile(after, added)) {
+        m_dialogs.showMessage(m_window, notAddedMessage(fileName, QStringLiteral("imported"), *oversize));
+        return;
+    }
+    const qsizetype imported = planned->updates.size() + added.size();
+    if (imported > 0) {
+        const QString stepName = imported == 1 ? QStringLiteral("Import 1 character")
+                                               : QStringLiteral("Import %1 characters").arg(imported);
         m_view.beginAppend();
         m_document.edit(stepName, [&](Roster &roster) {
-            for (CharacterRecord &character : characters)
+            for (const auto &[slot, character] : std::as_const(planned->updates))
+                roster.replace(slot, after.at(slot));
+            for (CharacterRecord &character : added)
                 roster.append(std::move(character));
         });
         m_view.endAppend();
+        // The window's status bar, as Save's news goes there too.
+        if (auto *mainWindow = qobject_cast<QMainWindow *>(m_window)) {
+            mainWindow->statusBar()->showMessage(imported == 1 ? QStringLiteral("Imported 1 character")
+                                                               : QStringLiteral("Imported %1 characters").arg(imported),
+                                                 NewsMs);
+        }
     }
     if (!left.isEmpty())
         m_dialogs.showMessage(m_window, notImportedMessage(left));

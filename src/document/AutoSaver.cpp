@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
@@ -31,6 +32,16 @@ QString restoreQuestion(qsizetype characters, const QDateTime &savedAt)
     return QStringLiteral("Kestrin did not close normally. Restore the %1 %2 auto-saved %3?")
         .arg(QString::number(characters), characters == 1 ? QStringLiteral("character") : QStringLiteral("characters"),
              when);
+}
+
+// Why the roster a crashed copy left at path cannot be offered back.
+QString unreadableMessage(const QString &path, const OpenResult &result)
+{
+    const auto *error = std::get_if<FileError>(&result);
+    const QString why = error ? error->description : SaveSetFormat::wrongHeaderMessage() + QStringLiteral(". ");
+    return QStringLiteral("Kestrin did not close normally, but the roster it auto-saved in \"%1\" could not be "
+                          "read. %2The files are left as they are.")
+        .arg(QDir::toNativeSeparators(path), why);
 }
 
 } // namespace
@@ -80,7 +91,7 @@ void AutoSaver::autoSave()
     if (!error || m_failureShown)
         return;
     m_failureShown = true;
-    m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
+    m_dialogs.showMessage(m_window, saveFailureMessage(*error));
     m_failureShown = false;
 }
 
@@ -109,7 +120,14 @@ std::optional<LoadedSaveSet> AutoSaver::offerRestore()
             continue;
         OpenResult result = openSaveSet(path);
         auto *loaded = std::get_if<LoadedSaveSet>(&result);
-        if (!loaded || loaded->characters.isEmpty())
+        if (!loaded) {
+            // Said at every start while it lasts: the files may hold the
+            // only copy of a roster, and no other copy writes over them.
+            m_dialogs.showMessage(m_window, unreadableMessage(path, result));
+            m_declined << path;
+            continue;
+        }
+        if (loaded->characters.isEmpty())
             continue;
         const QString question = restoreQuestion(loaded->characters.size(), QFileInfo(path).lastModified());
         if (m_dialogs.showMessage(m_window, question, MessageButtons::YesNo) == MessageAnswer::Yes

@@ -46,7 +46,8 @@ public:
 
     // Asks about each set that a crashed copy left with characters; the
     // roster of the first the user takes back, which this copy then writes
-    // to. A set the user declines stays for the next start.
+    // to. A set the user declines stays for the next start; one that cannot
+    // be read is named in a message, and stays too.
     std::optional<LoadedSaveSet> offerRestore();
     // Takes a set for this copy at its start, unless it took one back, so
     // that copies started later see it taken; none a crashed copy left with

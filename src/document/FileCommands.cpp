@@ -120,6 +120,8 @@ void FileCommands::restore(LoadedSaveSet restored)
 {
     load(restored, QStringLiteral("Restore"));
     m_document.restored();
+    if (restored.detailsProblem)
+        m_dialogs.showMessage(m_window, *restored.detailsProblem);
 }
 
 void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
@@ -146,10 +148,20 @@ void FileCommands::Append()
     if (path.isEmpty())
         return;
 
-    const int count = m_document.roster().RosterCount();
+    const Roster current = m_document.roster();
+    std::optional<OversizeFile> oversize;
     const SaveSetWork work = saveSetWork(path, tr("Reading %1..."), LongWork::areLarge(saveSetFiles(path)));
-    AppendResult result = m_longWork.run<AppendResult>(work.offThread, work.status,
-                                                       [&path, count] { return readForAppend(path, count); });
+    AppendResult result = m_longWork.run<AppendResult>(work.offThread, work.status, [&path, &current, &oversize] {
+        AppendResult read = readForAppend(path, current.RosterCount());
+        if (const auto *loaded = std::get_if<LoadedSaveSet>(&read))
+            oversize = oversizeFile(current, loaded->characters);
+        return read;
+    });
+    // The roster and its additions must still make a set that Open takes.
+    if (oversize) {
+        m_dialogs.showMessage(m_window, notAddedMessage(fileNameOf(path), QStringLiteral("appended"), *oversize));
+        return;
+    }
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
         m_dialogs.showMessage(m_window, SaveSetFormat::wrongHeaderMessage());
         return;
@@ -186,7 +198,7 @@ bool FileCommands::Save()
     if (const std::optional<FileError> error
         = m_longWork.write(m_document.roster(), work.status,
                            [&path](const Roster &roster) { return SaveTheFile(roster, path); }, work.offThread)) {
-        m_dialogs.showMessage(m_window, SaveSetFormat::saveErrorMessage(*error));
+        m_dialogs.showMessage(m_window, saveFailureMessage(*error));
         return false;
     }
     m_document.saved(path);

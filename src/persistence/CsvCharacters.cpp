@@ -8,6 +8,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <optional>
+
 namespace CsvCharacters {
 namespace {
 
@@ -27,25 +30,64 @@ QString normalized(const QString &name)
 QStringList otherNames(Field field)
 {
     switch (field) {
-    case Field::Name: return {"character", "charactername"};
-    case Field::Psyche: return {"psy"};
-    case Field::Strength: return {"str", "stre"};
-    case Field::Endurance: return {"end", "endu"};
-    case Field::Warfare: return {"war"};
-    case Field::Luck: return {"luc"};
-    case Field::MoonStones: return {"moonstone"};
-    case Field::PointsInReserve: return {"points", "reserve"};
+    case Field::Name: return {"character", "charactername", "char", "who"};
+    case Field::Psyche: return {"psy", "psych", "mind"};
+    case Field::Strength: return {"str", "stre", "might"};
+    case Field::Endurance: return {"end", "endu", "endur", "stamina"};
+    case Field::Warfare: return {"war", "warf", "combat", "fighting"};
+    case Field::Luck: return {"luc", "lck"};
+    case Field::MoonStones: return {"moonstone", "stones"};
+    case Field::PointsInReserve: return {"points", "reserve", "pir", "reservepoints", "unspent"};
     case Field::Pattern: return {"pattern"};
     case Field::Logrus: return {"logrus"};
-    case Field::Trump: return {"trump"};
-    case Field::ShapeShift: return {"shapeshift"};
-    case Field::PowerWords: return {};
-    case Field::Sorcery: return {};
-    case Field::Conjuration: return {};
-    case Field::Picture: return {"image", "imagefile", "portrait"};
-    case Field::Bio: return {"biography"};
+    case Field::Trump: return {"trump", "trumps"};
+    case Field::ShapeShift: return {"shapeshift", "shifting"};
+    case Field::PowerWords: return {"powerword", "words"};
+    case Field::Sorcery: return {"magic"};
+    case Field::Conjuration: return {"conj"};
+    case Field::Picture: return {"image", "imagefile", "portrait", "photo", "pic"};
+    case Field::Bio: return {"biography", "notes", "note", "description", "desc", "background", "comments"};
     }
     return {};
+}
+
+QStringList acceptedNames(Field field)
+{
+    return QStringList{normalized(fieldName(field))} + otherNames(field);
+}
+
+// The field a header names outright, or abbreviates: three letters or more
+// that start one field's name and no other's ("Endur." for Endurance).
+std::optional<Field> namedField(const QString &normalizedHeader)
+{
+    if (normalizedHeader.isEmpty())
+        return std::nullopt;
+    for (int f = 0; f < FieldCount; ++f) {
+        if (acceptedNames(Field(f)).contains(normalizedHeader))
+            return Field(f);
+    }
+    if (normalizedHeader.size() < 3)
+        return std::nullopt;
+    std::optional<Field> abbreviated;
+    for (int f = 0; f < FieldCount; ++f) {
+        const QStringList names = acceptedNames(Field(f));
+        const bool starts = std::any_of(names.begin(), names.end(),
+                                        [&](const QString &name) { return name.startsWith(normalizedHeader); });
+        if (!starts)
+            continue;
+        if (abbreviated)
+            return std::nullopt;
+        abbreviated = Field(f);
+    }
+    return abbreviated;
+}
+
+// Names a total or average row of a spreadsheet has in its first column.
+bool isSummaryName(const QString &name)
+{
+    static const QStringList words{"total", "totals", "sum", "average", "avg", "mean", "median",
+                                   "min", "max", "minimum", "maximum", "count"};
+    return words.contains(normalized(name));
 }
 
 QString cell(const QStringList &row, int column)
@@ -102,15 +144,11 @@ Mapping guessMapping(const QStringList &header)
     QStringList names;
     for (const QString &name : header)
         names << normalized(name);
-    for (int f = 0; f < FieldCount; ++f) {
-        const auto field = Field(f);
-        const QStringList accepted = QStringList{normalized(fieldName(field))} + otherNames(field);
-        for (qsizetype column = 0; column < names.size(); ++column) {
-            if (accepted.contains(names.at(column))) {
-                mapping.setColumn(field, int(column));
-                break;
-            }
-        }
+    // The first column naming a field takes it.
+    for (qsizetype column = 0; column < names.size(); ++column) {
+        const std::optional<Field> field = namedField(names.at(column));
+        if (field && mapping.column(*field) == NoColumn)
+            mapping.setColumn(*field, int(column));
     }
     for (int k = 1; k <= CharacterRecord::MaxSubplots; ++k) {
         const int nameColumn = int(names.indexOf(QStringLiteral("subplot%1name").arg(k)));
@@ -120,6 +158,72 @@ Mapping guessMapping(const QStringList &header)
         mapping.subplots.append({nameColumn, textColumn});
     }
     return mapping;
+}
+
+int headerScore(const QStringList &record)
+{
+    QList<Field> named;
+    for (const QString &cell : record) {
+        const std::optional<Field> field = namedField(normalized(cell));
+        if (field && !named.contains(*field))
+            named << *field;
+    }
+    return int(named.size());
+}
+
+int guessHeaderRow(const QList<QStringList> &records)
+{
+    int best = 0;
+    int bestScore = 0;
+    for (int row = 0; row < records.size() && row < HeaderRowsOffered; ++row) {
+        const int score = headerScore(records.at(row));
+        if (score > bestScore) {
+            best = row;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+QString guessedOut(const QStringList &row, const QStringList &header, const Mapping &mapping)
+{
+    if (row == header)
+        return QStringLiteral("Left out: it repeats the header row.");
+    const QString name = cell(row, mapping.column(Field::Name)).trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("Left out: it has no name.");
+    if (isSummaryName(name))
+        return QStringLiteral("Left out: \"%1\" reads as a total or average row.").arg(name);
+    return {};
+}
+
+QList<Field> unmappedCoreFields(const Mapping &mapping)
+{
+    QList<Field> missing;
+    for (const Field field : {Field::Name, Field::Psyche, Field::Strength, Field::Endurance, Field::Warfare}) {
+        if (mapping.column(field) == NoColumn)
+            missing << field;
+    }
+    return missing;
+}
+
+QString columnSample(const QList<QStringList> &rows, int column)
+{
+    constexpr qsizetype Values = 3;
+    constexpr qsizetype ValueLength = 12;
+    QStringList sample;
+    for (const QStringList &row : rows) {
+        QString value = cell(row, column).simplified();
+        if (value.isEmpty())
+            continue;
+        if (value.size() > ValueLength)
+            value = value.left(ValueLength) + QStringLiteral("…");
+        if (!sample.contains(value))
+            sample << value;
+        if (sample.size() == Values)
+            break;
+    }
+    return sample.join(QStringLiteral(", "));
 }
 
 bool isExportHeader(const QStringList &header)
@@ -135,6 +239,12 @@ Row convert(const QStringList &row, const Mapping &mapping)
     CharacterRecord &c = result.character;
     const auto text = [&](Field field) { return cell(row, mapping.column(field)); };
     c.Name = text(Field::Name);
+    // As the entry form, which asks for a name: Edit could never change a
+    // character without one.
+    if (c.Name.trimmed().isEmpty()) {
+        result.refusals.append({Field::Name, c.Name.isEmpty() ? QStringLiteral("Name is empty: a character needs one.")
+                                                              : QStringLiteral("Name is only blanks: a character needs one.")});
+    }
     c.Psyche = Attribute(text(Field::Psyche));
     c.Strength = Attribute(text(Field::Strength));
     c.Endurance = Attribute(text(Field::Endurance));
@@ -170,6 +280,40 @@ Row convert(const QStringList &row, const Mapping &mapping)
         c.SubplotText[k].clear();
     }
     return result;
+}
+
+void updateMapped(CharacterRecord &target, const CharacterRecord &from, const Mapping &mapping)
+{
+    const auto read = [&](Field field) { return mapping.column(field) != NoColumn; };
+    if (read(Field::Name))
+        target.Name = from.Name;
+    for (const auto &[field, value] : {std::pair{Field::Psyche, &CharacterRecord::Psyche},
+                                       std::pair{Field::Strength, &CharacterRecord::Strength},
+                                       std::pair{Field::Endurance, &CharacterRecord::Endurance},
+                                       std::pair{Field::Warfare, &CharacterRecord::Warfare}}) {
+        if (read(field))
+            target.*value = from.*value;
+    }
+    for (const auto &[field, value] :
+         {std::pair{Field::Luck, &CharacterRecord::Luck}, std::pair{Field::MoonStones, &CharacterRecord::MoonStones},
+          std::pair{Field::PointsInReserve, &CharacterRecord::PointsInReserve},
+          std::pair{Field::Pattern, &CharacterRecord::Pattern}, std::pair{Field::Logrus, &CharacterRecord::Logrus},
+          std::pair{Field::Trump, &CharacterRecord::Trump}, std::pair{Field::ShapeShift, &CharacterRecord::ShapeShift},
+          std::pair{Field::PowerWords, &CharacterRecord::PowerWords},
+          std::pair{Field::Sorcery, &CharacterRecord::Sorcery},
+          std::pair{Field::Conjuration, &CharacterRecord::Conjuration}}) {
+        if (read(field))
+            target.*value = from.*value;
+    }
+    if (read(Field::Picture))
+        target.ImageFile = from.ImageFile;
+    if (read(Field::Bio))
+        target.BioText = from.BioText;
+    if (!mapping.subplots.isEmpty()) {
+        target.SubplotCount = from.SubplotCount;
+        target.SubplotNames = from.SubplotNames;
+        target.SubplotText = from.SubplotText;
+    }
 }
 
 } // namespace CsvCharacters

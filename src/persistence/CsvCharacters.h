@@ -44,10 +44,34 @@ struct Mapping
 };
 
 // For each field the first column whose header names it ("Name", "PSY",
-// "Strength", "Moon Stones"...; letter case, blanks and punctuation aside),
-// NoColumn where none does. Subplots come from the columns named as Export
-// names them ("Subplot 1 Name", "Subplot 1 Text"...).
+// "Strength", "Moon Stones", "Notes" for the bio...; letter case, blanks and
+// punctuation aside) or abbreviates it ("Endur.", three letters or more
+// that start one field's name only), NoColumn where none does. Subplots
+// come from the columns named as Export names them ("Subplot 1 Name",
+// "Subplot 1 Text"...).
 Mapping guessMapping(const QStringList &header);
+
+// How many fields the cells of a record name, as guessMapping reads them.
+int headerScore(const QStringList &record);
+// How many of a file's first records are offered as its header row.
+inline constexpr int HeaderRowsOffered = 10;
+// Which of the first records is the header: the one naming the most fields
+// (a title row above it names none), the first of equals; 0 when none
+// names any.
+int guessHeaderRow(const QList<QStringList> &records);
+
+// Why a row under the header is left out unless the user takes it: it
+// repeats the header, has no name, or its name is that of a total or
+// average row ("Total", "Average"...); empty for a row taken.
+QString guessedOut(const QStringList &row, const QStringList &header, const Mapping &mapping);
+
+// The fields no import can do without that have no column: Name and the
+// four attributes.
+QList<Field> unmappedCoreFields(const Mapping &mapping);
+
+// The first few values of a column in the rows, to tell it from the others
+// ("12, 30, Amber").
+QString columnSample(const QList<QStringList> &rows, int column);
 
 // True when the header row is exactly one that Export writes.
 bool isExportHeader(const QStringList &header);
@@ -66,11 +90,16 @@ struct Row
     QList<Refusal> refusals;
 };
 
-// The character a row becomes: texts as they stand (less the apostrophe
+// The character a row becomes: a name that is neither empty nor only
+// blanks (refused otherwise, with no Name column too), texts as they stand (less the apostrophe
 // Export puts before a formula-like text), Luck, Moon Stones and Points in
 // reserve as whole numbers from -32768 to 32767 (0 with no column), powers
 // as the entry form reads them (0 when no number), and the subplots up to
 // the last one with a name or a text.
 Row convert(const QStringList &row, const Mapping &mapping);
+
+// Puts into target the fields of from that mapping reads from a column (the
+// subplots when it reads any), leaving the others as they are.
+void updateMapped(CharacterRecord &target, const CharacterRecord &from, const Mapping &mapping);
 
 } // namespace CsvCharacters

@@ -6,6 +6,7 @@
 #include "persistence/SaveSetFiles.h"
 
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -61,11 +62,12 @@ public:
     Parser(QStringView text, QChar separator) : m_text(text), m_separator(separator) {}
 
     // Adds every record, blank ones included, to records; an error when a
-    // quote is never closed or the file holds too many cells.
-    std::optional<FileError> run(QList<QStringList> &records)
+    // quote is never closed, a record has too many fields or the file holds
+    // too many cells.
+    std::variant<std::monostate, FileError, TooManyColumns> run(QList<QStringList> &records)
     {
         if (m_text.isEmpty())
-            return std::nullopt;
+            return {};
         QStringList record;
         while (true) {
             QString field;
@@ -81,6 +83,8 @@ public:
             field += m_text.sliced(start, m_pos - start);
             if (++m_cells > MaxCells)
                 return FileError::of(FileError::TooLarge);
+            if (record.size() == MaxColumns)
+                return TooManyColumns{MaxColumns + fieldsFromHere()};
             record << field;
 
             if (m_pos == m_text.size())
@@ -98,10 +102,28 @@ public:
         }
         if (!record.isEmpty())
             records << record;
-        return std::nullopt;
+        return {};
     }
 
 private:
+    // How many fields the record has from the one just read to its end,
+    // counted without keeping them.
+    qsizetype fieldsFromHere() const
+    {
+        qsizetype fields = 1;
+        bool quoted = false;
+        for (qsizetype pos = m_pos; pos < m_text.size(); ++pos) {
+            const QChar c = m_text.at(pos);
+            if (c == u'"')
+                quoted = !quoted;
+            else if (!quoted && c == m_separator)
+                ++fields;
+            else if (!quoted && isLineEnd(c))
+                break;
+        }
+        return fields;
+    }
+
     // Reads a quoted field from its opening quote to just past its closing
     // one; false when it is never closed.
     bool readQuoted(QString &field)
@@ -138,8 +160,11 @@ ReadResult parse(QByteArrayView bytes)
     table.separator = detectSeparator(text);
 
     QList<QStringList> records;
-    if (const auto error = Parser(text, table.separator).run(records))
+    const auto failure = Parser(text, table.separator).run(records);
+    if (const auto *error = std::get_if<FileError>(&failure))
         return *error;
+    if (const auto *wide = std::get_if<TooManyColumns>(&failure))
+        return *wide;
     bool headerFound = false;
     for (QStringList &record : records) {
         if (isBlank(record))
@@ -168,6 +193,16 @@ QString importErrorMessage(const QString &path, const FileError &error)
         ? QStringLiteral("It is larger than 64 MiB or has more than a million cells, too large for a roster.")
         : error.description.trimmed();
     return QStringLiteral("The file \"%1\" could not be imported. %2").arg(QFileInfo(path).fileName(), why);
+}
+
+QString importErrorMessage(const QString &path, const TooManyColumns &wide)
+{
+    // "300,000" in every language, as the rest of the message is English.
+    QLocale numbers = QLocale::c();
+    numbers.setNumberOptions(QLocale::DefaultNumberOptions);
+    return QStringLiteral("The file \"%1\" could not be imported. It has %2 columns; Kestrin reads files of up to "
+                          "%3 columns.")
+        .arg(QFileInfo(path).fileName(), numbers.toString(wide.columns), numbers.toString(MaxColumns));
 }
 
 QString cellText(const QString &cell)

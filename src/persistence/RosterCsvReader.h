@@ -29,9 +29,21 @@ struct CsvTable
     TextEncoding::Encoding encoding = TextEncoding::Encoding::Utf8;
 };
 
+// More columns than a roster could use: no roster export comes near it,
+// and the import window lists every column in a box per field.
+inline constexpr qsizetype MaxColumns = 1000;
+
+// A file with a record of more than MaxColumns fields: how many it has.
+struct TooManyColumns
+{
+    qsizetype columns = 0;
+    friend bool operator==(TooManyColumns, TooManyColumns) = default;
+};
+
 // The table, or why the file cannot be read: a quoted field that is never
-// closed, or one of the file errors of reading it.
-using ReadResult = std::variant<CsvTable, FileError>;
+// closed, a record wider than MaxColumns (found before the rest of the file
+// is read), or one of the file errors of reading it.
+using ReadResult = std::variant<CsvTable, FileError, TooManyColumns>;
 
 ReadResult parse(QByteArrayView bytes);
 
@@ -41,6 +53,7 @@ ReadResult readFile(const QString &path);
 
 // What the window tells the user when the file at path could not be read.
 QString importErrorMessage(const QString &path, const FileError &error);
+QString importErrorMessage(const QString &path, const TooManyColumns &wide);
 
 // The text a cell stands for: Export puts an apostrophe before a text that a
 // spreadsheet would take for a formula ("=", "+", "-", "@", a tab or a CR

@@ -10,16 +10,20 @@
 #include "document/RosterDocument.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTableView>
 #include <QTest>
 #include <QTreeWidget>
 
 using GuiDriver::find;
+
+Q_DECLARE_METATYPE(MessageAnswer)
 
 namespace {
 
@@ -80,6 +84,11 @@ private slots:
     void mappedColumnsWithRefusedValues();
     void longTextsShowShortened();
     void rowsPastTheRosterPlacesAreNamed();
+    void exportWithoutANameShowsTheRowLeftOut();
+    void sheetWithTitleAndTotalRows();
+    void windowKeysAndSize();
+    void reimportByName_data();
+    void reimportByName();
     void importIsOneStepOfTheHistory();
     void unreadableFilesAreReported_data();
     void unreadableFilesAreReported();
@@ -164,16 +173,24 @@ void TestCsvImport::mappedColumnsWithRefusedValues()
     CsvImportWindow *importer = importWindow();
     QVERIFY(importer);
     QVERIFY(importer->isVisible());
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbName"))->currentText(), QStringLiteral("Character"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbPsyche"))->currentText(), QStringLiteral("PSY"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbStrength"))->currentText(), QStringLiteral("STR"));
+    // Each column with the first values it holds.
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbName"))->currentText(),
+             QString::fromUtf8("Character — Zoë, Bran, Cai"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbPsyche"))->currentText(),
+             QString::fromUtf8("PSY — Amber, Chaos, 20"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbStrength"))->currentText(),
+             QString::fromUtf8("STR — 12, 8, Human"));
     QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbMoonStones"))->currentText(),
-             QStringLiteral("Moon Stones"));
+             QString::fromUtf8("Moon Stones — 1, 2, 99999"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentText(),
+             QString::fromUtf8("Notes — first, last"));
     auto *warfare = find<QComboBox>(importer, QStringLiteral("cmbWarfare"));
     QCOMPARE(warfare->currentText(), QStringLiteral("(none)"));
-    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentText(), QStringLiteral("(none)"));
-    warfare->setCurrentText(QStringLiteral("Kampf"));
-    find<QComboBox>(importer, QStringLiteral("cmbBio"))->setCurrentText(QStringLiteral("Notes"));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("No column chosen for Endurance, Warfare: left empty."));
+    warfare->setCurrentText(QString::fromUtf8("Kampf — 3, 4, 5"));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("No column chosen for Endurance: left empty."));
 
     // The preview: one column per mapped field, the refused cells marked
     // with the reason.
@@ -245,7 +262,7 @@ void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
     openRoster(crowd);
 
     Roster newcomers;
-    for (const char *name : {"Ann", "Bea", "Cid", "", "Eve"}) {
+    for (const char *name : {"Ann", "Bea", "Cid", "Dan", "Eve"}) {
         CharacterRecord c;
         c.Name = QString::fromLatin1(name);
         newcomers.append(c);
@@ -258,7 +275,7 @@ void TestCsvImport::rowsPastTheRosterPlacesAreNamed()
     QCOMPARE(window().roster().at(Roster::LastSlot).Name, QStringLiteral("Bea"));
     QCOMPARE(m_fixture.dialogs().messageTexts(),
              QStringList{"These 3 characters do not fit in the roster's 101 places and were not imported: "
-                         "Cid, (no name), Eve."});
+                         "Cid, Dan, Eve."});
     QCOMPARE(window().document().history().undoText(), QStringLiteral("Import 2 characters"));
 
     // A full roster takes none: the window says so before anything is
@@ -302,6 +319,187 @@ void TestCsvImport::importIsOneStepOfTheHistory()
     QCOMPARE(find<QTreeWidget>(&window(), QStringLiteral("lstRank"))->topLevelItemCount(), 4);
 }
 
+void TestCsvImport::exportWithoutANameShowsTheRowLeftOut()
+{
+    QList<CharacterRecord> party = fullParty();
+    party[1].Name.clear();
+    party[3].Name = QStringLiteral("   ");
+    const QString path = m_fixture.writeFile(QStringLiteral("party.csv"), RosterCsv::formatRoster([&] {
+        Roster roster;
+        for (const CharacterRecord &c : party)
+            roster.append(c);
+        return roster;
+    }()));
+
+    importFile(path);
+    // Export's own file, yet a row the entry form would refuse: the window
+    // shows it marked instead of importing it at once.
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    QCOMPARE(window().roster().RosterCount(), 0);
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Name"));
+    QCOMPARE(preview->index(1, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Name is empty: a character needs one."));
+    QVERIFY(preview->index(1, 0).data(Qt::BackgroundRole).isValid());
+    QCOMPARE(preview->index(3, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Name is only blanks: a character needs one."));
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblSummary"))->text(),
+             QStringLiteral("2 of 4 rows will be added. Left out: 2 rows with values the entry form would refuse (marked)."));
+
+    GuiDriver::click(importer, QStringLiteral("btnImport"));
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(rosterNames(), (QStringList{party.at(0).Name, party.at(2).Name}));
+    QCOMPARE(window().roster().at(1), party.at(2));
+}
+
+void TestCsvImport::sheetWithTitleAndTotalRows()
+{
+    const QString longBio = QString(300, u'b') + QStringLiteral(" and the end");
+    const QString path = m_fixture.writeFile(
+        QStringLiteral("sheet.csv"),
+        "The Ravens, autumn campaign;;;;;\r\n"
+        ";;;;;\r\n"
+        "Name;Psy.;Str.;Endur.;War;Description\r\n"
+        "Zara;Amberr;12;30;Human;\r\n"
+        "Ilse;20;8;Amber;Chaos;" + longBio.toLatin1() + "\r\n"
+        "Name;Psy.;Str.;Endur.;War;Description\r\n"
+        "Average;26.5;10;30;;\r\n");
+    importFile(path);
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    // The title row is passed over; the header row names every core field.
+    auto *headerRow = find<QComboBox>(importer, QStringLiteral("cmbHeaderRow"));
+    QCOMPARE(headerRow->currentIndex(), 1);
+    QCOMPARE(headerRow->currentText(), QStringLiteral("Row 2: Name, Psy., Str., Endur., War, Description"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbEndurance"))->currentText(),
+             QString::fromUtf8("Endur. — 30, Amber"));
+    QCOMPARE(find<QComboBox>(importer, QStringLiteral("cmbBio"))->currentIndex(), 6);
+    QVERIFY(find<QLabel>(importer, QStringLiteral("lblWarning"))->isHidden());
+
+    const QAbstractItemModel *preview = find<QTableView>(importer, QStringLiteral("tblPreview"))->model();
+    QCOMPARE(preview->rowCount(), 4);
+    // The header repeated and the average are left out, each saying why.
+    QCOMPARE(preview->index(2, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    QCOMPARE(preview->index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("Left out: it repeats the header row."));
+    QCOMPARE(preview->index(3, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked);
+    QCOMPARE(preview->index(3, 0).data(Qt::ToolTipRole).toString(),
+             QStringLiteral("Left out: \"Average\" reads as a total or average row."));
+    QCOMPARE(preview->index(0, 0).data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    // A value the form takes as text is marked with its hint, not refused.
+    const QModelIndex amberr = preview->index(0, 1);
+    QCOMPARE(amberr.data(Qt::ToolTipRole).toString(), QStringLiteral("Not a rank word: did you mean Amber?"));
+    QVERIFY(amberr.data(Qt::BackgroundRole).isValid());
+    QVERIFY(!preview->index(1, 1).data(Qt::BackgroundRole).isValid());
+    // A long bio shows shortened in its cell and whole in its tip.
+    QCOMPARE(preview->index(1, 5).data(Qt::ToolTipRole).toString(), longBio);
+    auto *summary = find<QLabel>(importer, QStringLiteral("lblSummary"));
+    QCOMPARE(summary->text(), QStringLiteral("2 of 4 rows will be added. Unchecked: 2 rows."));
+
+    // The user takes the average row after all, then leaves it out again.
+    auto *table = find<QTableView>(importer, QStringLiteral("tblPreview"));
+    QVERIFY(table->model()->setData(preview->index(3, 0), Qt::Checked, Qt::CheckStateRole));
+    QCOMPARE(summary->text(), QStringLiteral("3 of 4 rows will be added. Unchecked: 1 row."));
+    QVERIFY(table->model()->setData(preview->index(3, 0), Qt::Unchecked, Qt::CheckStateRole));
+
+    // With the title as the header nothing is named: the warning says what
+    // is missing.
+    headerRow->setCurrentIndex(0);
+    QCOMPARE(preview->rowCount(), 5);
+    QCOMPARE(find<QLabel>(importer, QStringLiteral("lblWarning"))->text(),
+             QStringLiteral("No column chosen for Name, Psyche, Strength, Endurance, Warfare: left empty."));
+    headerRow->setCurrentIndex(1);
+
+    GuiDriver::click(importer, QStringLiteral("btnImport"));
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(rosterNames(), (QStringList{"Zara", "Ilse"}));
+    QCOMPARE(window().roster().at(0).Psyche, Attribute(QStringLiteral("Amberr")));
+    QCOMPARE(window().roster().at(1).BioText, longBio);
+    QCOMPARE(window().statusBar()->currentMessage(), QStringLiteral("Imported 2 characters"));
+}
+
+void TestCsvImport::windowKeysAndSize()
+{
+    const QString path = m_fixture.writeFile(QStringLiteral("sheet.csv"), "Name;Luck\nFay;1\nGil;2\n");
+    importFile(path);
+    CsvImportWindow *importer = importWindow();
+    QVERIFY(importer);
+    QApplication::setActiveWindow(importer);
+    QVERIFY(QTest::qWaitForWindowActive(importer));
+    // Tab leaves the preview at once instead of walking its cells.
+    auto *table = find<QTableView>(importer, QStringLiteral("tblPreview"));
+    table->setFocus();
+    QVERIFY(table->hasFocus());
+    QTest::keyClick(table, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), find<QPushButton>(importer, QStringLiteral("btnImport")));
+    // A size of the user's own, above the least the layout takes.
+    const QSize chosen = importer->minimumSizeHint() + QSize(11, 7);
+    importer->resize(chosen);
+    // Enter presses Import.
+    QTest::keyClick(table, Qt::Key_Return);
+    QTRY_VERIFY(!importWindow());
+    QCOMPARE(rosterNames(), (QStringList{"Fay", "Gil"}));
+
+    // The next import window opens at the size the last one had.
+    importFile(path);
+    QVERIFY(importWindow());
+    QCOMPARE(importWindow()->size(), chosen);
+    importWindow()->close();
+    QTRY_VERIFY(!importWindow());
+}
+
+void TestCsvImport::reimportByName_data()
+{
+    QTest::addColumn<MessageAnswer>("answer");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("miraStrength");
+    QTest::newRow("update and add") << MessageAnswer::Yes << QStringList{"Mira", "Bram", "Cai"} << "40";
+    QTest::newRow("add all as new") << MessageAnswer::No << QStringList{"Mira", "Bram", "Mira", "Cai"} << "12";
+    QTest::newRow("cancel") << MessageAnswer::Cancel << QStringList{"Mira", "Bram"} << "12";
+}
+
+void TestCsvImport::reimportByName()
+{
+    QFETCH(MessageAnswer, answer);
+    QFETCH(QStringList, names);
+    QFETCH(QString, miraStrength);
+    CharacterRecord mira;
+    mira.Name = QStringLiteral("Mira");
+    mira.Strength = Attribute(QStringLiteral("12"));
+    mira.Psyche = Attribute(QStringLiteral("Amber"));
+    mira.BioText = QStringLiteral("Raised in exile.");
+    mira.Pattern = 10;
+    CharacterRecord bram;
+    bram.Name = QStringLiteral("Bram");
+    openRoster({mira, bram});
+    const Roster before = window().roster();
+
+    const QString path = m_fixture.writeFile(QStringLiteral("sheet.csv"), "Name,Str.\r\nMira,40\r\nCai,5\r\n");
+    importFile(path);
+    QVERIFY(importWindow());
+    m_fixture.dialogs().answerMessage(answer);
+    GuiDriver::click(importWindow(), QStringLiteral("btnImport"));
+    QTRY_VERIFY(!importWindow());
+
+    QCOMPARE(m_fixture.dialogs().messageTexts(),
+             QStringList{"1 of the characters in \"sheet.csv\" is already in the roster: Mira.\n\n"
+                         "Yes updates them from the file (only the columns chosen) and adds the others; No adds all 2 "
+                         "as new characters; Cancel imports nothing."});
+    QCOMPARE(m_fixture.dialogs().messages().at(0).buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(rosterNames(), names);
+    const CharacterRecord &first = window().roster().at(0);
+    QCOMPARE(first.Strength, Attribute(miraStrength));
+    // Only the columns read change.
+    QCOMPARE(first.Psyche, mira.Psyche);
+    QCOMPARE(first.BioText, mira.BioText);
+    QCOMPARE(int(first.Pattern), 10);
+    if (answer == MessageAnswer::Cancel)
+        return;
+    // One step takes it all back.
+    trigger(QStringLiteral("mnuUndo"));
+    QCOMPARE(window().roster().RosterCount(), before.RosterCount());
+    QCOMPARE(window().roster().at(0), before.at(0));
+}
+
 void TestCsvImport::unreadableFilesAreReported_data()
 {
     QTest::addColumn<QString>("name");
@@ -310,6 +508,9 @@ void TestCsvImport::unreadableFilesAreReported_data()
     QTest::newRow("unclosed quote") << "open.csv" << QByteArray("Name\r\n\"Mira\r\n")
                                     << "The file \"open.csv\" could not be imported. "
                                        "A text in the file has no closing double quote.";
+    QTest::newRow("300,000 columns") << "wide.csv" << QByteArray("Name" + QByteArray(299'999, ',') + "\r\nMira\r\n")
+                                     << "The file \"wide.csv\" could not be imported. It has 300,000 columns; "
+                                        "Kestrin reads files of up to 1,000 columns.";
     QTest::newRow("header only") << "empty.csv" << RosterCsv::formatRoster(Roster())
                                  << "The file \"empty.csv\" holds no characters to import.";
     QTest::newRow("missing") << "missing.csv" << QByteArray()

@@ -34,12 +34,17 @@ class TestCsvCharacters : public QObject
 private slots:
     void guessesColumnsFromTheHeader_data();
     void guessesColumnsFromTheHeader();
+    void guessesTheHeaderRow_data();
+    void guessesTheHeaderRow();
+    void guessesRowsOut_data();
+    void guessesRowsOut();
+    void updatesOnlyMappedFields();
     void knowsExportsHeader_data();
     void knowsExportsHeader();
     void refusesWhatTheEntryFormRefuses_data();
     void refusesWhatTheEntryFormRefuses();
     void convertsRowsAsTheEntryFormStores();
-    void exportReadBackGivesTheSameFile();
+    void exportReadBackLeavesOutRowsWithoutAName();
 };
 
 void TestCsvCharacters::guessesColumnsFromTheHeader_data()
@@ -68,6 +73,20 @@ void TestCsvCharacters::guessesColumnsFromTheHeader_data()
                                                 << firstOnly;
     QTest::newRow("nothing fits") << QStringList{"Player", "Level", "Class"} << noColumns();
 
+    Columns synonyms = noColumns();
+    synonyms[int(Field::Name)] = 0;
+    synonyms[int(Field::Strength)] = 1;
+    synonyms[int(Field::Endurance)] = 2;
+    synonyms[int(Field::Psyche)] = 3;
+    synonyms[int(Field::Bio)] = 4;
+    synonyms[int(Field::Sorcery)] = 6;
+    QTest::newRow("abbreviations and other names")
+        << QStringList{"Who", "Str.", "Endur.", "Psych", "Notes", "Description", "Sorc"} << synonyms;
+    Columns ambiguous = noColumns();
+    ambiguous[int(Field::Bio)] = 1;
+    // "Com" starts Combat (Warfare) and Comments (Bio): neither is guessed.
+    QTest::newRow("an abbreviation of two fields") << QStringList{"Com", "Description", "Lo"} << ambiguous;
+
     Columns all;
     for (int f = 0; f < FieldCount; ++f)
         all << f;
@@ -79,6 +98,65 @@ void TestCsvCharacters::guessesColumnsFromTheHeader()
     QFETCH(QStringList, header);
     QFETCH(Columns, columns);
     QCOMPARE(columnsOf(guessMapping(header)), columns);
+}
+
+void TestCsvCharacters::guessesTheHeaderRow_data()
+{
+    QTest::addColumn<QList<QStringList>>("records");
+    QTest::addColumn<int>("headerRow");
+    const QStringList header{"Name", "PSY", "STR", "Endur.", "War"};
+    const QStringList mira{"Mira", "12", "30", "Amber", "Chaos"};
+    QTest::newRow("header first") << QList<QStringList>{header, mira} << 0;
+    QTest::newRow("under a title and a blank row")
+        << QList<QStringList>{{"Party of the Black Road", "", ""}, {"", "Updated", "Tuesday"}, header, mira} << 2;
+    // A title that happens to name a field loses to the row naming most.
+    QTest::newRow("a title naming one field") << QList<QStringList>{{"Name of the party: Ravens"}, {"Luck"}, header, mira}
+                                             << 2;
+    QTest::newRow("no header at all") << QList<QStringList>{mira, mira} << 0;
+}
+
+void TestCsvCharacters::guessesTheHeaderRow()
+{
+    QFETCH(QList<QStringList>, records);
+    QFETCH(int, headerRow);
+    QCOMPARE(guessHeaderRow(records), headerRow);
+}
+
+void TestCsvCharacters::guessesRowsOut_data()
+{
+    QTest::addColumn<QStringList>("row");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a character") << QStringList{"Mira", "12"} << QString();
+    QTest::newRow("the header again") << QStringList{"Name", "PSY"} << "Left out: it repeats the header row.";
+    QTest::newRow("no name") << QStringList{"", "12"} << "Left out: it has no name.";
+    QTest::newRow("a name of blanks") << QStringList{"   ", "12"} << "Left out: it has no name.";
+    QTest::newRow("average") << QStringList{"Average", "26.6923"}
+                             << "Left out: \"Average\" reads as a total or average row.";
+    QTest::newRow("total") << QStringList{"TOTAL:", "347"} << "Left out: \"TOTAL:\" reads as a total or average row.";
+    QTest::newRow("a name holding a total's word") << QStringList{"Maximilian", "8"} << QString();
+}
+
+void TestCsvCharacters::guessesRowsOut()
+{
+    QFETCH(QStringList, row);
+    QFETCH(QString, reason);
+    const QStringList header{"Name", "PSY"};
+    QCOMPARE(guessedOut(row, header, guessMapping(header)), reason);
+}
+
+void TestCsvCharacters::updatesOnlyMappedFields()
+{
+    const Mapping mapping = guessMapping({"Name", "STR", "Luck", "Notes"});
+    const Row row = convert({"Mira", "40", "9", "Back from exile"}, mapping);
+    CharacterRecord updated = mira();
+    updateMapped(updated, row.character, mapping);
+
+    CharacterRecord expected = mira();
+    expected.Strength = Attribute(QStringLiteral("40"));
+    expected.Luck = 9;
+    expected.BioText = QStringLiteral("Back from exile");
+    // Psyche, the powers and the subplots have no column: they stay.
+    QCOMPARE(updated, expected);
 }
 
 void TestCsvCharacters::knowsExportsHeader_data()
@@ -156,7 +234,7 @@ void TestCsvCharacters::convertsRowsAsTheEntryFormStores()
     QCOMPARE(c.SubplotText[2], QStringLiteral("Rebma"));
 }
 
-void TestCsvCharacters::exportReadBackGivesTheSameFile()
+void TestCsvCharacters::exportReadBackLeavesOutRowsWithoutAName()
 {
     CharacterRecord fiona;
     fiona.Name = QString::fromUtf8("Fiona \"the\", Ærindóttir");
@@ -170,21 +248,34 @@ void TestCsvCharacters::exportReadBackGivesTheSameFile()
     fiona.SubplotCount = 3;
     fiona.SubplotNames[1] = QStringLiteral("One");
     fiona.SubplotText[3] = QStringLiteral("-three");
-    const QByteArray file = RosterCsv::formatRoster(rosterOf({mira(), fiona, CharacterRecord()}));
+    CharacterRecord nameless = fiona;
+    nameless.Name.clear();
+    CharacterRecord blank;
+    blank.Name = QStringLiteral("  \t ");
+    const QByteArray file = RosterCsv::formatRoster(rosterOf({mira(), nameless, fiona, blank}));
 
     const auto read = RosterCsvReader::parse(file);
     const auto *table = std::get_if<RosterCsvReader::CsvTable>(&read);
     QVERIFY(table);
     QVERIFY(isExportHeader(table->header));
     Roster again;
+    QStringList refused;
     const Mapping mapping = guessMapping(table->header);
     for (const QStringList &fields : table->rows) {
         const Row row = convert(fields, mapping);
-        QVERIFY(row.refusals.isEmpty());
-        again.append(row.character);
+        if (row.refusals.isEmpty()) {
+            again.append(row.character);
+            continue;
+        }
+        // A character the entry form would not take, as Edit could never
+        // change it.
+        QCOMPARE(row.refusals.size(), 1);
+        QCOMPARE(row.refusals.first().field, Field::Name);
+        refused << row.refusals.first().reason;
     }
-    QCOMPARE(again.RosterCount(), 3);
-    QCOMPARE(RosterCsv::formatRoster(again), file);
+    QCOMPARE(refused, (QStringList{"Name is empty: a character needs one.",
+                                   "Name is only blanks: a character needs one."}));
+    QCOMPARE(RosterCsv::formatRoster(again), RosterCsv::formatRoster(rosterOf({mira(), fiona})));
 }
 
 QTEST_GUILESS_MAIN(TestCsvCharacters)

@@ -23,6 +23,8 @@ private slots:
     void refusesWhatIsNoRegularFile();
     void refusesWhatIsTooLarge_data();
     void refusesWhatIsTooLarge();
+    void refusesMoreColumnsThanARosterUses_data();
+    void refusesMoreColumnsThanARosterUses();
     void errorMessageNamesTheFile();
     void apostropheBeforeFormulaComesOff_data();
     void apostropheBeforeFormulaComesOff();
@@ -137,29 +139,33 @@ void TestRosterCsvReader::refusesWhatIsNoRegularFile()
 void TestRosterCsvReader::refusesWhatIsTooLarge_data()
 {
     QTest::addColumn<qint64>("size");
-    QTest::addColumn<char>("filler");
+    QTest::addColumn<QByteArray>("row");
+    QTest::addColumn<QByteArray>("last");
     QTest::addColumn<bool>("readable");
-    // Zero bytes make one long field; commas make one cell more than there
-    // are commas.
-    QTest::newRow("at the size cap") << SaveSetFiles::MaxFileSize << '\0' << true;
-    QTest::newRow("a byte past the size cap") << SaveSetFiles::MaxFileSize + 1 << '\0' << false;
-    QTest::newRow("a million cells") << qint64(999'999) << ',' << true;
-    QTest::newRow("one cell more") << qint64(1'000'000) << ',' << false;
+    // Without a row, zero bytes make one long field. A row of 99 commas is
+    // 100 cells; the last record adds its own.
+    const QByteArray hundred = QByteArray(99, ',') + '\n';
+    QTest::newRow("at the size cap") << SaveSetFiles::MaxFileSize << QByteArray() << QByteArray() << true;
+    QTest::newRow("a byte past the size cap") << SaveSetFiles::MaxFileSize + 1 << QByteArray() << QByteArray()
+                                              << false;
+    QTest::newRow("a million cells") << qint64(10'000) << hundred << QByteArray() << true;
+    QTest::newRow("one cell more") << qint64(10'000) << hundred << QByteArray("x") << false;
 }
 
 void TestRosterCsvReader::refusesWhatIsTooLarge()
 {
     QFETCH(qint64, size);
-    QFETCH(char, filler);
+    QFETCH(QByteArray, row);
+    QFETCH(QByteArray, last);
     QFETCH(bool, readable);
 
     const QString path = m_dir.filePath(QStringLiteral("large.csv"));
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    if (filler == '\0')
+    if (row.isEmpty())
         QVERIFY(file.resize(size));
     else
-        QCOMPARE(file.write(QByteArray(size, filler)), size);
+        QCOMPARE(file.write(row.repeated(size) + last), size * row.size() + last.size());
     file.close();
 
     const auto result = RosterCsvReader::readFile(path);
@@ -171,6 +177,31 @@ void TestRosterCsvReader::refusesWhatIsTooLarge()
     }
 }
 
+void TestRosterCsvReader::refusesMoreColumnsThanARosterUses_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qsizetype>("columns");
+    const QByteArray widest = "Name" + QByteArray(999, ',') + "\r\nMira\r\n";
+    QTest::newRow("as wide as read") << widest << qsizetype(0);
+    QTest::newRow("one column more")
+        << QByteArray("Name" + QByteArray(1000, ',') + "\r\nMira\r\n") << qsizetype(1001);
+    // Separators inside quotes are no columns; the rows count too.
+    QTest::newRow("a wide row under a narrow header")
+        << QByteArray("Name;Bio\n\"a;b\";" + QByteArray(1199, ';') + "\"x;y\"\n") << qsizetype(1201);
+}
+
+void TestRosterCsvReader::refusesMoreColumnsThanARosterUses()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(qsizetype, columns);
+
+    const auto result = RosterCsvReader::parse(file);
+    if (columns == 0)
+        QCOMPARE(std::get<CsvTable>(result).header.size(), RosterCsvReader::MaxColumns);
+    else
+        QCOMPARE(std::get<RosterCsvReader::TooManyColumns>(result).columns, columns);
+}
+
 void TestRosterCsvReader::errorMessageNamesTheFile()
 {
     QCOMPARE(RosterCsvReader::importErrorMessage(QStringLiteral("/a/b/party.csv"),
@@ -180,6 +211,9 @@ void TestRosterCsvReader::errorMessageNamesTheFile()
     QCOMPARE(RosterCsvReader::importErrorMessage(QStringLiteral("big.csv"), FileError::of(FileError::TooLarge)),
              QStringLiteral("The file \"big.csv\" could not be imported. It is larger than 64 MiB or has more "
                             "than a million cells, too large for a roster."));
+    QCOMPARE(RosterCsvReader::importErrorMessage(QStringLiteral("/a/wide.csv"), RosterCsvReader::TooManyColumns{300'000}),
+             QStringLiteral("The file \"wide.csv\" could not be imported. It has 300,000 columns; Kestrin reads "
+                            "files of up to 1,000 columns."));
 }
 
 void TestRosterCsvReader::apostropheBeforeFormulaComesOff_data()

@@ -4,6 +4,8 @@
 #include "persistence/SaveSetWriter.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -50,6 +52,27 @@ private:
     Mode m_mode;
 };
 
+// Eight characters whose bios, or whose twenty subplot texts, share one
+// string of length characters: memory for one text, files of eight times
+// (or 160 times) that length.
+Roster sharedTexts(qsizetype length, bool inSubplots)
+{
+    const QString text(length, u'x');
+    Roster roster;
+    for (int i = 0; i < 8; ++i) {
+        CharacterRecord c = mira();
+        if (inSubplots) {
+            c.SubplotCount = CharacterRecord::MaxSubplots;
+            for (int k = 1; k <= CharacterRecord::MaxSubplots; ++k)
+                c.SubplotText[k] = text;
+        } else {
+            c.BioText = text;
+        }
+        roster.append(c);
+    }
+    return roster;
+}
+
 Roster bigRoster()
 {
     CharacterRecord c = mira();
@@ -80,6 +103,8 @@ private slots:
     void writeFullyNoticesShortWrites();
     void fullDiskLeavesPreviousSet();
     void saveErrorMessage();
+    void setPastTheLimitIsNotWritten_data();
+    void setPastTheLimitIsNotWritten();
 
 private:
     QString setPath() const { return m_folder + QStringLiteral("/set.txt"); }
@@ -246,6 +271,53 @@ void TestSaveSetWriting::saveErrorMessage()
 {
     QCOMPARE(SaveSetFormat::saveErrorMessage(FileError::of(FileError::PathNotFound)),
              QStringLiteral("Could not open selected file.  Error #76"));
+}
+
+void TestSaveSetWriting::setPastTheLimitIsNotWritten_data()
+{
+    QTest::addColumn<qsizetype>("length");
+    QTest::addColumn<bool>("inSubplots");
+    QTest::addColumn<bool>("fits");
+    QTest::addColumn<int>("kind");
+    constexpr qsizetype Limit = SaveSetFiles::MaxFileSize;
+    QTest::newRow("roster file under the limit") << Limit / 8 - 200 << false << true << 0;
+    QTest::newRow("roster file past the limit") << Limit / 8 << false << false << int(OversizeFile::RosterFile);
+    QTest::newRow("details file past the limit") << Limit / 160 << true << false << int(OversizeFile::DetailsFile);
+}
+
+void TestSaveSetWriting::setPastTheLimitIsNotWritten()
+{
+    QFETCH(qsizetype, length);
+    QFETCH(bool, inSubplots);
+    QFETCH(bool, fits);
+    QFETCH(int, kind);
+    const Roster roster = sharedTexts(length, inSubplots);
+    const std::optional<OversizeFile> oversize = oversizeFile(roster);
+    if (fits) {
+        QCOMPARE(oversize.has_value(), false);
+        // One more character, from a file to append, takes it past.
+        CharacterRecord wordy = mira();
+        wordy.BioText = QString(4096, u'y');
+        QVERIFY(oversizeFile(roster, {wordy}).has_value());
+        return;
+    }
+    QVERIFY(oversize.has_value());
+    QCOMPARE(int(oversize->kind), kind);
+    const SaveSetBytes bytes = encodeSaveSet(roster);
+    QCOMPARE(oversize->size, kind == OversizeFile::RosterFile ? bytes.roster.size() : bytes.details.size());
+
+    savePreviousSet();
+    const auto error = SaveTheFile(roster, setPath());
+    QVERIFY(error.has_value());
+    QCOMPARE(error->number, int(FileError::TooLarge));
+    QCOMPARE(snapshot(m_folder), m_before);
+    const QString file = oversizePath(setPath(), *oversize);
+    QCOMPARE(file, kind == OversizeFile::RosterFile ? setPath() : setPath() + QStringLiteral(".dat"));
+    QCOMPARE(saveFailureMessage(*error),
+             QStringLiteral("The roster was not saved: \"%1\" would be %2 bytes, past the 67,108,864 bytes (64 MiB) "
+                            "that Kestrin reads back. Shorten some bios or subplots, or save part of the roster as "
+                            "another set.")
+                 .arg(QDir::toNativeSeparators(file), QLocale(QLocale::English).toString(oversize->size)));
 }
 
 QTEST_GUILESS_MAIN(TestSaveSetWriting)
