@@ -192,20 +192,66 @@ bool holds(double value, Operator op, double bound)
     return false;
 }
 
-// The text as words compare: accents dropped ("Mérida" reads "Merida"), and
-// compatibility forms written plainly. Letter case is left to the search.
-QString withoutAccents(const QString &text)
+// Appends a character beyond ASCII as words compare it: in small letters,
+// accents dropped and compatibility forms written plainly ("É" reads "e",
+// "ﬁ" "fi").
+void appendFolded(QString &out, QChar c)
 {
-    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text;
-    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
-    QString folded;
-    folded.reserve(decomposed.size());
-    for (QChar c : decomposed) {
-        if (c.category() != QChar::Mark_NonSpacing)
-            folded.append(c);
+    if (c.category() == QChar::Mark_NonSpacing)
+        return;
+    if (c.decompositionTag() == QChar::NoDecomposition) {
+        out.append(c.unicode() < 0x80 ? QChar(QChar::toLower(c.unicode())) : c.toCaseFolded());
+        return;
     }
-    return folded;
+    for (QChar part : c.decomposition())
+        appendFolded(out, part);
+}
+
+// The Latin letters that European names use, folded once.
+constexpr char16_t LatinEnd = 0x250;
+
+const std::array<QString, LatinEnd> &foldedLatin()
+{
+    static const std::array<QString, LatinEnd> table = [] {
+        std::array<QString, LatinEnd> folds;
+        for (char16_t u = 0; u < LatinEnd; ++u)
+            appendFolded(folds[u], QChar(u));
+        return folds;
+    }();
+    return table;
+}
+
+// The text as words compare it. Most of any text is ASCII or Latin, written
+// from a table, so that a long bio costs little more than a copy.
+QString folded(const QString &text)
+{
+    const std::array<QString, LatinEnd> &latin = foldedLatin();
+    QString out(text.size(), Qt::Uninitialized);
+    QChar *to = out.data();
+    qsizetype length = 0;
+    QString other;
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x80) {
+            to[length++] = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+            continue;
+        }
+        const QString *piece = &other;
+        if (u < LatinEnd) {
+            piece = &latin[u];
+        } else {
+            other.resize(0);
+            appendFolded(other, c);
+        }
+        if (length + piece->size() > out.size()) {
+            out.resize(std::max(out.size() * 2, length + piece->size()));
+            to = out.data();
+        }
+        std::copy(piece->cbegin(), piece->cend(), to + length);
+        length += piece->size();
+    }
+    out.truncate(length);
+    return out;
 }
 
 int subplotCount(const CharacterRecord &character)
@@ -213,16 +259,28 @@ int subplotCount(const CharacterRecord &character)
     return std::clamp(int(character.SubplotCount), 0, CharacterRecord::MaxSubplots);
 }
 
-bool containsWord(const CharacterRecord &character, const QString &foldedWord)
+// True when the character's name or texts hold every folded word, each
+// text folded once.
+bool containsWords(const CharacterRecord &character, const QStringList &foldedWords)
 {
-    const auto has = [&foldedWord](const QString &text) {
-        return withoutAccents(text).contains(foldedWord, Qt::CaseInsensitive);
+    std::vector<bool> found(std::size_t(foldedWords.size()), false);
+    qsizetype missing = foldedWords.size();
+    const auto search = [&](const QString &text) {
+        const QString folding = folded(text);
+        for (qsizetype w = 0; w < foldedWords.size(); ++w) {
+            if (!found[std::size_t(w)] && folding.contains(foldedWords[w])) {
+                found[std::size_t(w)] = true;
+                --missing;
+            }
+        }
+        return missing == 0;
     };
-    if (has(character.Name) || has(character.Psyche.text()) || has(character.Strength.text())
-        || has(character.Endurance.text()) || has(character.Warfare.text()) || has(character.BioText))
+    if (missing == 0 || search(character.Name) || search(character.Psyche.text())
+        || search(character.Strength.text()) || search(character.Endurance.text())
+        || search(character.Warfare.text()) || search(character.BioText))
         return true;
     for (int k = 1; k <= subplotCount(character); ++k) {
-        if (has(character.SubplotNames[std::size_t(k)]))
+        if (search(character.SubplotNames[std::size_t(k)]))
             return true;
     }
     return false;
@@ -276,10 +334,10 @@ RosterFilter RosterFilter::parse(const QString &text)
         const Token &token = tokens[i];
         const std::size_t columnWords = token.kind == Token::Kind::Word ? columnWordsAt(tokens, i) : 0;
         if (token.kind != Token::Kind::Operator && columnWords == 0) {
-            const QString folded = withoutAccents(token.text);
-            if (!folded.isEmpty() && !filter.m_foldedWords.contains(folded, Qt::CaseInsensitive)) {
+            const QString word = folded(token.text);
+            if (!word.isEmpty() && !filter.m_foldedWords.contains(word)) {
                 filter.m_words << token.text;
-                filter.m_foldedWords << folded;
+                filter.m_foldedWords << word;
             }
             ++i;
             continue;
@@ -338,8 +396,7 @@ bool RosterFilter::matches(const CharacterRecord &character) const
         if (hasPlot(character, plot.key) != plot.has)
             return false;
     }
-    return std::all_of(m_foldedWords.begin(), m_foldedWords.end(),
-                       [&character](const QString &word) { return containsWord(character, word); });
+    return containsWords(character, m_foldedWords);
 }
 
 std::optional<double> RosterFilter::valueOf(const CharacterRecord &character, Column column)

@@ -70,7 +70,7 @@ public:
 
 private:
     QStringList m_words;
-    // The words without accents, as they are compared.
+    // The words in small letters without accents, as they are compared.
     QStringList m_foldedWords;
     std::vector<Condition> m_conditions;
     std::vector<PlotCondition> m_plots;

@@ -97,6 +97,7 @@ void TestRosterFilter::termsSelectCharacters_data()
     row("MÉRIDA", {"Fiona"});
     row("bénédict mérida", {"Fiona"});
     row("rébma", {"Corwin"}); // an accent typed where the text has none
+    row("\xef\xac\x81ona", {"Fiona"}); // the ligature "fi"
     row("PSY<45", {"Corwin"}); // "P1" is no number, though its sort reads it as 0
     row("PSY<=0", {"Corwin"});
     row("PSY=50.5", {"Brand"});
