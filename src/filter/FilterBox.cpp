@@ -5,13 +5,15 @@
 #include <QKeyEvent>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QToolTip>
 
 namespace {
 
 const QString UsualTip = QStringLiteral(
-    "Shows the characters whose name or texts hold every word, and whose columns meet every condition: "
-    "PSY, STR, END, WAR, LUCK, Moon Stones or Points, then >, >=, <, <=, = or !=, then a number or Amber, "
-    "Chaos, Human.");
+    "Shows the characters whose name or texts hold every word, ignoring case and accents, and whose columns "
+    "meet every condition: PSY, STR, END, WAR, LUCK, Moon Stones, Points or a power such as Pattern Mastery, "
+    "then >, >=, <, <=, = or !=, then a number or Amber, Chaos, Human. Subplot=\"The Exile\" shows those "
+    "with that subplot.");
 
 } // namespace
 
@@ -24,7 +26,11 @@ void FilterBox::showProblems(const QStringList &problems)
 {
     m_showsProblems = !problems.isEmpty();
     setStyleSheet(m_showsProblems ? QStringLiteral("FilterBox { border: 2px solid #d01010; }") : QString());
-    setToolTip(m_showsProblems ? problems.join(u'\n') : UsualTip);
+    const QString tip = m_showsProblems ? problems.join(u'\n') : UsualTip;
+    // A tip showing over the box would go on naming a term already mended.
+    if (tip != toolTip() && QToolTip::isVisible() && QToolTip::text() == toolTip())
+        QToolTip::hideText();
+    setToolTip(tip);
 }
 
 void FilterBox::takeFocus()

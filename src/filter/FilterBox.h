@@ -4,7 +4,8 @@
 #include <QStringList>
 
 // The box above the roster list where the user types a filter. Escape
-// empties it; terms it cannot read give it a red frame and a tip saying why.
+// empties it; terms it cannot read give it a red frame and a tip saying why,
+// which goes as soon as they are mended.
 class FilterBox : public QLineEdit
 {
     Q_OBJECT

@@ -6,6 +6,7 @@
 #include "filter/RosterSummary.h"
 #include "filter/SummaryLabel.h"
 #include "model/Roster.h"
+#include "widgets/ElidedLabel.h"
 #include "widgets/ListView.h"
 #include "document/RosterDocument.h"
 
@@ -23,8 +24,14 @@ RosterListFilter::RosterListFilter(RosterDocument &document, ListView &list, Fil
       m_list(list),
       m_box(box),
       m_summary(summary),
+      m_problems(new ElidedLabel(Qt::ElideRight, window->statusBar())),
       m_shownCount(new QLabel(window->statusBar()))
 {
+    m_problems->setObjectName(QStringLiteral("lblFilterProblems"));
+    m_problems->setContentsMargins(4, 0, 8, 0);
+    m_problems->hide();
+    // Beside the open file's path, sharing the room with it.
+    window->statusBar()->addPermanentWidget(m_problems, 1);
     m_shownCount->setObjectName(QStringLiteral("lblShownCount"));
     m_shownCount->setContentsMargins(4, 0, 8, 0);
     window->statusBar()->addPermanentWidget(m_shownCount);
@@ -40,6 +47,8 @@ void RosterListFilter::readFilter()
 {
     m_filter = RosterFilter::parse(m_box->text());
     m_box->showProblems(m_filter.problems());
+    m_problems->setFullText(m_filter.problems().join(u' '));
+    m_problems->setVisible(!m_filter.problems().isEmpty());
     apply();
 }
 

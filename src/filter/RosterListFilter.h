@@ -7,6 +7,7 @@
 #include <vector>
 
 class FilterBox;
+class ElidedLabel;
 class ListView;
 class QLabel;
 class QMainWindow;
@@ -18,8 +19,8 @@ class SummaryLabel;
 // and the selection stay as they are. The filter applies again after every
 // change of the roster and every rebuild of the list. The summary line
 // shows the figures of the rows shown, and the status bar how many of all
-// characters are shown while a filter is active. Ctrl+F puts the cursor in
-// the box.
+// characters are shown while a filter is active, and why a term could not
+// be read while one cannot. Ctrl+F puts the cursor in the box.
 class RosterListFilter : public QObject
 {
     Q_OBJECT
@@ -39,6 +40,7 @@ private:
     ListView &m_list;
     FilterBox *m_box;
     SummaryLabel *m_summary;
+    ElidedLabel *m_problems;
     QLabel *m_shownCount;
     RosterFilter m_filter;
     std::vector<int> m_shown;

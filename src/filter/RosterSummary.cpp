@@ -4,9 +4,7 @@
 
 #include "model/Conversions.h"
 #include "model/Roster.h"
-#include "ranking/RosterSorts.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -14,16 +12,20 @@
 
 namespace {
 
-// A rank word in any letter case, or a text that is a number as a whole.
-std::optional<double> numberIn(const Attribute &attribute)
+const QString Legend = QStringLiteral("low/mean/high: ");
+
+// An attribute's number, or whether it is counted apart as empty or as a text.
+struct Reading
 {
-    Attribute points = attribute;
-    Conversions::RankToPoints(points);
-    bool ok = false;
-    QLocale::c().toDouble(points.text().trimmed(), &ok);
-    if (!ok)
-        return std::nullopt;
-    return rankedValue(attribute);
+    std::optional<double> number;
+    bool empty;
+};
+
+Reading readingOf(const Attribute &attribute)
+{
+    using Conversions::AttributeNumber;
+    const AttributeNumber read = AttributeNumber::of(attribute);
+    return {read.number(), read.kind() == AttributeNumber::Kind::Empty};
 }
 
 QString shown(double value)
@@ -43,16 +45,16 @@ RosterSummary RosterSummary::of(const Roster &roster, const std::vector<int> &ch
     std::array<double, ColumnCount> sums{};
     for (const int slot : chosen) {
         const CharacterRecord &character = roster.at(slot);
-        const std::array<std::optional<double>, ColumnCount> values{
-            numberIn(character.Psyche), numberIn(character.Strength), numberIn(character.Endurance),
-            numberIn(character.Warfare), double(character.Luck)};
+        const std::array<Reading, ColumnCount> values{readingOf(character.Psyche), readingOf(character.Strength),
+                                                      readingOf(character.Endurance), readingOf(character.Warfare),
+                                                      Reading{double(character.Luck), false}};
         for (std::size_t column = 0; column < values.size(); ++column) {
             Figures &figures = summary.m_columns[column];
-            if (!values[column]) {
-                ++figures.texts;
+            if (!values[column].number) {
+                ++(values[column].empty ? figures.empty : figures.texts);
                 continue;
             }
-            const double value = *values[column];
+            const double value = *values[column].number;
             figures.lowest = figures.numbers == 0 ? value : std::min(figures.lowest, value);
             figures.highest = figures.numbers == 0 ? value : std::max(figures.highest, value);
             sums[column] += value;
@@ -81,11 +83,18 @@ QString RosterSummary::text() const
         else
             part += QStringLiteral("%1/%2/%3").arg(shown(figures.lowest), shown(std::round(figures.mean * 10) / 10),
                                                    shown(figures.highest));
+        QStringList apart;
         if (figures.texts > 0)
-            part += figures.texts == 1 ? QStringLiteral(" (1 text)") : QStringLiteral(" (%1 texts)").arg(figures.texts);
+            apart << (figures.texts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(figures.texts));
+        if (figures.empty > 0)
+            apart << QStringLiteral("%1 empty").arg(figures.empty);
+        if (!apart.isEmpty())
+            part += QStringLiteral(" (%1)").arg(apart.join(QStringLiteral(", ")));
         parts << part;
     }
-    // The count, PSY and STR on the first line; END, WAR and LUCK below.
+    // The count, what the figures are, PSY and STR on the first line; END,
+    // WAR and LUCK below.
     const QString separator = QStringLiteral(" \u00b7 ");
-    return parts.mid(0, 3).join(separator) + u'\n' + parts.mid(3).join(separator);
+    return parts.at(0) + separator + Legend + parts.mid(1, 2).join(separator) + u'\n'
+        + parts.mid(3).join(separator);
 }

@@ -9,8 +9,9 @@ class Roster;
 
 // The figures of some characters of the roster, those the list shows: how
 // many, and for PSY, STR, END, WAR and LUCK the lowest, mean and highest
-// value. Rank words count at their points; an attribute whose text is no
-// number is left out of the figures and counted apart.
+// value. An attribute counts by its number (Conversions::AttributeNumber),
+// rank words at their points; one that is empty or a text that is no
+// number is left out of the figures, and each is counted apart.
 class RosterSummary
 {
 public:
@@ -19,6 +20,8 @@ public:
         int numbers = 0;
         // Texts that are neither a number nor a rank word.
         int texts = 0;
+        // Attributes without value or with a text of blanks.
+        int empty = 0;
         double lowest = 0;
         double mean = 0;
         double highest = 0;
@@ -34,9 +37,10 @@ public:
     // PSY, STR, END, WAR, LUCK in this order.
     const std::array<Figures, ColumnCount> &columns() const { return m_columns; }
 
-    // Two lines, "5 characters · PSY -25/8.2/30 · STR 1/4.5/9 (1 text)" and
-    // "END … · WAR … · LUCK …": each column's lowest/mean/highest, the mean
-    // to one decimal, and how many texts were no number.
+    // Two lines, "5 characters · low/mean/high: PSY -25/8.2/30 · STR 1/4.5/9
+    // (1 text)" and "END … · WAR … (2 empty) · LUCK …": each column's lowest,
+    // mean (to one decimal) and highest, and how many were texts that are no
+    // number and how many were empty.
     QString text() const;
 
 private:

@@ -6,7 +6,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 
 #include <algorithm>
 #include <array>
@@ -34,13 +33,6 @@ int editDistance(const QString &a, const QString &b)
         }
     }
     return row.back();
-}
-
-bool isNumber(const QString &text)
-{
-    bool ok = false;
-    QLocale::c().toDouble(text.trimmed(), &ok);
-    return ok;
 }
 
 // Rank words are short; a text near one is at most a few letters off.
@@ -75,7 +67,11 @@ EntryHints::EntryHints(const Boxes &boxes, QObject *parent) : QObject(parent), m
 QString EntryHints::hintFor(Kind kind, const QString &text)
 {
     if (kind == Kind::Attribute) {
-        if (text.trimmed().isEmpty() || isNumber(text)
+        // Numbers, and rank words as written, need no hint; a rank word in
+        // other letters counts at its points but is shown its spelling.
+        const Conversions::AttributeNumber read = Conversions::AttributeNumber::of(text);
+        if (read.kind() == Conversions::AttributeNumber::Kind::Empty
+            || Conversions::wholeNumberValue(text)
             || std::find(RankWords.begin(), RankWords.end(), text) != RankWords.end())
             return QString();
         if (text.trimmed().size() <= LongestRankWord + MaxTypos) {
@@ -85,7 +81,7 @@ QString EntryHints::hintFor(Kind kind, const QString &text)
             }
         }
         return QStringLiteral("Not a number or a rank word: kept as text, sorted as %1")
-            .arg(Conversions::leadingNumberValue(text));
+            .arg(read.sortValue());
     }
     const std::optional<qint16> value = Conversions::wholeTextInteger(text);
     if (!value) {

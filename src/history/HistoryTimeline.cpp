@@ -40,11 +40,7 @@ const QStringList &HistoryTimeline::fieldNames()
 
 std::optional<double> HistoryTimeline::chartedNumber(const QString &text)
 {
-    Attribute value(text);
-    Conversions::RankToPoints(value);
-    if (std::optional<qint16> number = Conversions::wholeTextInteger(value.text()))
-        return *number;
-    return std::nullopt;
+    return Conversions::AttributeNumber::of(text).number();
 }
 
 HistoryTimeline::HistoryTimeline(HistoryContents contents) : m_contents(std::move(contents)) {}

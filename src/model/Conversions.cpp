@@ -1,9 +1,11 @@
-// The conversions between typed texts and a character's values: rank words, whole numbers.
+// The conversions between typed texts and a character's values: rank words, whole numbers,
+// and an attribute read as a number.
 
 #include "model/Conversions.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
@@ -171,17 +173,21 @@ double radixInteger(const QString &digits, int base)
     return static_cast<double>(value);
 }
 
-} // namespace
-
-double leadingNumberValue(const QString &text)
+bool isSkipped(QChar c)
 {
-    // The characters that count, with blanks, tabs and line feeds left out.
-    QString squeezed;
-    squeezed.reserve(text.size());
-    for (QChar c : text) {
-        if (c != u' ' && c != u'\t' && c != u'\n')
-            squeezed.append(c);
-    }
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// The leading number of a text without skipped characters, and where it ends.
+struct LeadingNumber
+{
+    double value = 0;
+    qsizetype end = 0;
+    bool hasDigits = false;
+};
+
+LeadingNumber readLeadingNumber(const QString &squeezed)
+{
     const qsizetype size = squeezed.size();
     const auto at = [&](qsizetype i) { return i < size ? squeezed.at(i) : QChar(); };
 
@@ -189,7 +195,7 @@ double leadingNumberValue(const QString &text)
         const QChar radix = at(1).toUpper();
         const int base = radix == u'H' ? 16 : radix == u'O' ? 8 : 0;
         if (base == 0)
-            return 0;
+            return {};
         qsizetype end = 2;
         while (end < size && end - 2 < 16) {
             bool ok = false;
@@ -198,13 +204,70 @@ double leadingNumberValue(const QString &text)
                 break;
             ++end;
         }
-        return radixInteger(squeezed.mid(2, end - 2), base);
+        return {radixInteger(squeezed.mid(2, end - 2), base), end, end > 2};
     }
 
     const DecimalExtent number = scanDecimal(squeezed, 0);
     if (!number.hasDigits)
-        return 0;
-    return parseDecimal(squeezed.left(number.end));
+        return {};
+    return {parseDecimal(squeezed.left(number.end)), number.end, true};
+}
+
+} // namespace
+
+double leadingNumberValue(const QString &text)
+{
+    // The characters that count, with blanks, tabs and line feeds left out.
+    QString squeezed;
+    squeezed.reserve(text.size());
+    for (QChar c : text) {
+        if (!isSkipped(c))
+            squeezed.append(c);
+    }
+    return readLeadingNumber(squeezed).value;
+}
+
+std::optional<double> wholeNumberValue(const QString &text)
+{
+    qsizetype start = 0;
+    qsizetype end = text.size();
+    while (start < end && isSkipped(text.at(start)))
+        ++start;
+    while (end > start && isSkipped(text.at(end - 1)))
+        --end;
+    // Blanks inside would be skipped by the leading number ("1 2" is 12),
+    // but such a text is no one number.
+    const QString number = text.mid(start, end - start);
+    if (std::any_of(number.begin(), number.end(), isSkipped))
+        return std::nullopt;
+    const LeadingNumber read = readLeadingNumber(number);
+    if (!read.hasDigits || read.end != number.size() || !std::isfinite(read.value))
+        return std::nullopt;
+    return read.value;
+}
+
+AttributeNumber AttributeNumber::of(const Attribute &attribute)
+{
+    Attribute points = attribute;
+    RankToPoints(points);
+    const QString text = points.text();
+    if (text.trimmed().isEmpty())
+        return {Kind::Empty, 0};
+    if (const std::optional<double> number = wholeNumberValue(text))
+        return {Kind::Number, *number};
+    return {Kind::Text, leadingNumberValue(text)};
+}
+
+AttributeNumber AttributeNumber::of(const QString &text)
+{
+    return of(Attribute(text));
+}
+
+std::optional<double> AttributeNumber::number() const
+{
+    if (m_kind != Kind::Number)
+        return std::nullopt;
+    return m_sortValue;
 }
 
 } // namespace Conversions

@@ -53,7 +53,7 @@ void sortByAttribute(Roster &roster, AttributeField field)
     for (int i = 0; i < count; ++i) {
         Attribute &attribute = roster.at(i).*field;
         Conversions::RankToPoints(attribute);
-        values.push_back(rankedValue(attribute));
+        values.push_back(Conversions::AttributeNumber::of(attribute).sortValue());
     }
     sortDescending(roster, values);
     for (int i = 0; i < count; ++i)
@@ -135,11 +135,4 @@ void sortRoster(Roster &roster, SortKey key)
     case SortKey::Warfare: return SortByWarfare(roster);
     case SortKey::Luck: return SortByLuck(roster);
     }
-}
-
-double rankedValue(const Attribute &attribute)
-{
-    Attribute points = attribute;
-    Conversions::RankToPoints(points);
-    return Conversions::leadingNumberValue(points.text());
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-class Attribute;
 class Roster;
 
 // The six orders the roster can be sorted in. Every sort is stable and works
@@ -14,8 +13,10 @@ void MoveRecord(Roster &roster, int src, int dst);
 
 void SortByName(Roster &roster);
 // The attribute sorts read rank words at their points ("Amber" 0, "Chaos"
-// -10, "Human" -25) and leave that attribute in its normal form afterwards:
-// rank words capitalised, and exactly "0", "-10", "-25" as rank words.
+// -10, "Human" -25), any other text at its leading number, 0 when it has
+// none (Conversions::AttributeNumber::sortValue), and leave that attribute in its normal
+// form afterwards: rank words capitalised, and exactly "0", "-10", "-25" as
+// rank words.
 void SortByPsyche(Roster &roster);
 void SortByStrength(Roster &roster);
 void SortByEndurance(Roster &roster);
@@ -23,7 +24,3 @@ void SortByWarfare(Roster &roster);
 void SortByLuck(Roster &roster);
 
 void sortRoster(Roster &roster, SortKey key);
-
-// The value an attribute sort reads: a rank word in any letter case at its
-// points, any other text at its leading number (0 when it has none).
-double rankedValue(const Attribute &attribute);

@@ -4,6 +4,7 @@
 #include "filter/FilterBox.h"
 #include "filter/SummaryLabel.h"
 #include "model/Roster.h"
+#include "widgets/ElidedLabel.h"
 #include "persistence/RosterCsv.h"
 #include "persistence/SaveSetWriter.h"
 #include "mainwindow/Form1.h"
@@ -13,7 +14,10 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
+
+#include <algorithm>
 
 using GuiDriver::find;
 
@@ -33,6 +37,7 @@ private slots:
     void filterStaysThroughCommands();
     void hiddenRowsKeepSlotsAndSelection();
     void findAndEscape();
+    void mendedTermLeavesNoReason();
     void summaryFollowsShownRows();
     void copyPutsShownRowsOnTheClipboard();
     void copyKeyInABoxCopiesTheBox();
@@ -46,8 +51,21 @@ private:
         const auto *label = find<QLabel>(window(), QStringLiteral("lblShownCount"));
         return label->isVisible() ? label->text() : QString();
     }
+    // The reasons the status bar gives for terms that cannot be read.
+    QString statusProblems() const
+    {
+        const auto *label = find<ElidedLabel>(window(), QStringLiteral("lblFilterProblems"));
+        return label->isVisible() ? label->fullText() : QString();
+    }
     QString summary() const { return find<SummaryLabel>(window(), QStringLiteral("lblSummary"))->fullText(); }
-    void setFilter(const QString &text) { GuiDriver::type(window(), QStringLiteral("txtFilter"), text); }
+    // Typed key by key; letters no key gives come as a paste or a compose key gives them.
+    void setFilter(const QString &text)
+    {
+        const bool keys = std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x80; });
+        GuiDriver::type(window(), QStringLiteral("txtFilter"), keys ? text : QString());
+        if (!keys)
+            filterBox()->insert(text);
+    }
     // Names in the rows the list shows, each checked against the slot its
     // position names.
     QStringList shownNames();
@@ -63,6 +81,7 @@ void TestFilterWindow::init()
     GuiDriver::addCharacter(window(), {"Brand", "50", "chaos", "8", "15", "0"});
     GuiDriver::addCharacter(window(), {"Random", "P1", "-5", "9", "Human", "5"});
     QCOMPARE(m_fixture.roster().RosterCount(), 4);
+    m_fixture.roster().at(0).Pattern = 3;
 }
 
 void TestFilterWindow::cleanup()
@@ -102,19 +121,24 @@ void TestFilterWindow::termsShowMatchingRows_data()
     row("word anywhere", "AND", {"Brand", "Random"});
     row(">", "PSY>40", {"Fiona", "Brand"});
     row(">=", "PSY>=45", {"Fiona", "Brand"});
-    row("<", "PSY<45", {"Corwin", "Random"});
-    row("<=", "Psyche <= 0", {"Corwin", "Random"});
+    // "P1" is no number: it meets only !=.
+    row("<", "PSY<45", {"Corwin"});
+    row("<=", "Psyche <= 0", {"Corwin"});
+    row("no number", "PSY!=0", {"Fiona", "Brand", "Random"});
     row("=", "END=20", {"Fiona"});
     row("!=", "STR!=chaos", {"Corwin", "Fiona", "Random"});
     row("rank word", "WAR=Amber", {"Fiona"});
     row("rank word bound", "Strength<Chaos", {"Fiona"});
     row("luck", "LUCK>0", {"Corwin", "Random"});
+    row("power", "Pattern Mastery>0", {"Corwin"});
+    row("accent", "rándom", {"Random"});
     row("two terms", "END>9, LUCK>=0", {"Corwin"});
     row("every row", "Moon Stones=0", everyone);
     row("no match", "Benedict", {});
     row("bad value", "STR>x", everyone, true);
     row("bad column", "LUCK>0 AGE<3", {"Corwin", "Random"}, true);
     row("unfinished", "WAR>=", everyone, true);
+    row("mistyped power", "Pattern Mastry>0", everyone, true);
 }
 
 void TestFilterWindow::termsShowMatchingRows()
@@ -129,6 +153,8 @@ void TestFilterWindow::termsShowMatchingRows()
     QCOMPARE(filterBox()->showsProblems(), unreadable);
     // The tip names the term it could not read.
     QCOMPARE(filterBox()->toolTip().startsWith(u'"'), unreadable);
+    // And so does the status bar.
+    QCOMPARE(statusProblems(), unreadable ? filterBox()->toolTip().replace(u'\n', u' ') : QString());
     QCOMPARE(statusCount(), status);
 }
 
@@ -244,18 +270,35 @@ void TestFilterWindow::findAndEscape()
     QCOMPARE(filterBox()->placeholderText(), QStringLiteral("Filter: a name or a word, or STR>20, WAR=Amber"));
 }
 
+// Mending a term takes its reason away at once: from the frame, the status
+// bar and a tip already showing.
+void TestFilterWindow::mendedTermLeavesNoReason()
+{
+    setFilter(QStringLiteral("STR>x"));
+    QVERIFY(filterBox()->showsProblems());
+    QCOMPARE(statusProblems(),
+             QStringLiteral("\"STR>x\": x is neither a number nor a rank word (Amber, Chaos, Human)."));
+    QToolTip::showText(filterBox()->mapToGlobal(QPoint(4, 4)), filterBox()->toolTip(), filterBox());
+    QTRY_VERIFY(QToolTip::isVisible());
+    setFilter(QStringLiteral("STR>5"));
+    QVERIFY(!filterBox()->showsProblems());
+    QCOMPARE(statusProblems(), QString());
+    QTRY_VERIFY(!QToolTip::isVisible());
+    QCOMPARE(shownNames(), (QStringList{"Corwin"}));
+}
+
 void TestFilterWindow::summaryFollowsShownRows()
 {
-    QCOMPARE(summary(), QStringLiteral("4 characters \u00b7 PSY 0/31.7/50 (1 text) \u00b7 STR -25/-2.5/30"
+    QCOMPARE(summary(), QStringLiteral("4 characters \u00b7 low/mean/high: PSY 0/31.7/50 (1 text) \u00b7 STR -25/-2.5/30"
                                        "\nEND 8/12.3/20 \u00b7 WAR -25/-5/15 \u00b7 LUCK -2/1.5/5"));
     setFilter(QStringLiteral("PSY>0"));
-    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -25/-17.5/-10"
+    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 low/mean/high: PSY 45/47.5/50 \u00b7 STR -25/-17.5/-10"
                                        "\nEND 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
     GuiDriver::clickRow(list(), 2);
     GuiDriver::click(window(), QStringLiteral("btnEdit"));
     GuiDriver::type(window(), QStringLiteral("txtStrength"), QStringLiteral("25"));
     GuiDriver::click(window(), QStringLiteral("btnAdd"));
-    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 PSY 45/47.5/50 \u00b7 STR -10/7.5/25"
+    QCOMPARE(summary(), QStringLiteral("2 characters \u00b7 low/mean/high: PSY 45/47.5/50 \u00b7 STR -10/7.5/25"
                                        "\nEND 8/14/20 \u00b7 WAR 0/7.5/15 \u00b7 LUCK -2/-1/0"));
     setFilter(QStringLiteral("nobody"));
     QCOMPARE(summary(), QStringLiteral("No characters shown"));

@@ -32,6 +32,8 @@ class TestRosterSummary : public QObject
 
 private slots:
     void figuresOfTheGivenSlots();
+    void attributeCountsByItsNumber_data();
+    void attributeCountsByItsNumber();
     void textShowsEveryColumn_data();
     void textShowsEveryColumn();
     void tableHoldsTheExportColumns();
@@ -63,7 +65,8 @@ void TestRosterSummary::figuresOfTheGivenSlots()
     QCOMPARE(endurance.mean, 5.25);
     const auto &warfare = summary.columns()[3];
     QCOMPARE(warfare.numbers, 1); // "P1" and no value are left out
-    QCOMPARE(warfare.texts, 2);
+    QCOMPARE(warfare.texts, 1);
+    QCOMPARE(warfare.empty, 1);
     QCOMPARE(warfare.lowest, -10.0);
     QCOMPARE(warfare.highest, -10.0);
     const auto &luck = summary.columns()[4];
@@ -72,16 +75,51 @@ void TestRosterSummary::figuresOfTheGivenSlots()
     QCOMPARE(luck.highest, 3.0);
 }
 
+// Each attribute counts as the filter and the chart read it: a number, a
+// text apart, or empty apart.
+void TestRosterSummary::attributeCountsByItsNumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("numbers");
+    QTest::addColumn<int>("texts");
+    QTest::addColumn<int>("empty");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << " 7.5 " << 1 << 0 << 0 << 7.5;
+    QTest::newRow("rank word") << "chaos" << 1 << 0 << 0 << -10.0;
+    QTest::newRow("hexadecimal") << "&H10" << 1 << 0 << 0 << 16.0;
+    QTest::newRow("thousands separator") << "1,234" << 0 << 1 << 0 << 0.0;
+    QTest::newRow("leading number") << "12abc" << 0 << 1 << 0 << 0.0;
+    QTest::newRow("empty") << "" << 0 << 0 << 1 << 0.0;
+    QTest::newRow("blanks") << "   " << 0 << 0 << 1 << 0.0;
+    QTest::newRow("no value") << "(none)" << 0 << 0 << 1 << 0.0;
+}
+
+void TestRosterSummary::attributeCountsByItsNumber()
+{
+    QFETCH(QString, text);
+    QFETCH(int, numbers);
+    QFETCH(int, texts);
+    QFETCH(int, empty);
+    QFETCH(double, value);
+    const Roster roster = rosterOf({{"1", "1", "1", text}}, {0});
+    const RosterSummary summary = RosterSummary::of(roster, {0});
+    const auto &warfare = summary.columns()[3];
+    QCOMPARE(warfare.numbers, numbers);
+    QCOMPARE(warfare.texts, texts);
+    QCOMPARE(warfare.empty, empty);
+    QCOMPARE(warfare.highest, value);
+}
+
 void TestRosterSummary::textShowsEveryColumn_data()
 {
     QTest::addColumn<std::vector<int>>("chosen");
     QTest::addColumn<QString>("text");
     QTest::newRow("all") << std::vector<int>{0, 1, 2}
-                         << QStringLiteral("3 characters \u00b7 PSY -5/13.3/45 \u00b7 STR -25/-1.7/30"
-                                           "\nEND 3/5.3/7.5 (1 text) \u00b7 WAR -10/-10/-10 (2 texts) \u00b7 "
-                                           "LUCK -2/0.3/3");
+                         << QStringLiteral("3 characters \u00b7 low/mean/high: PSY -5/13.3/45 \u00b7 STR -25/-1.7/30"
+                                           "\nEND 3/5.3/7.5 (1 text) \u00b7 WAR -10/-10/-10 (1 text, 1 empty) "
+                                           "\u00b7 LUCK -2/0.3/3");
     QTest::newRow("one") << std::vector<int>{2}
-                         << QStringLiteral("1 character \u00b7 PSY -5/-5/-5 \u00b7 STR -10/-10/-10"
+                         << QStringLiteral("1 character \u00b7 low/mean/high: PSY -5/-5/-5 \u00b7 STR -10/-10/-10"
                                            "\nEND 3/3/3 \u00b7 WAR no numbers (1 text) \u00b7 LUCK 0/0/0");
     QTest::newRow("none") << std::vector<int>{} << QStringLiteral("No characters shown");
 }

@@ -56,6 +56,10 @@ void TestEntryHints::hintSaysWhatIsStored_data()
     QTest::newRow("code") << "txtStrength" << "P1" << "Not a number or a rank word: kept as text, sorted as 0";
     QTest::newRow("leading number") << "txtEndurance" << "12abc"
                                     << "Not a number or a rank word: kept as text, sorted as 12";
+    // Read as the filter and the summary read it: no number.
+    QTest::newRow("thousands separator") << "txtPsyche" << "1,234"
+                                         << "Not a number or a rank word: kept as text, sorted as 1";
+    QTest::newRow("hexadecimal") << "txtWarfare" << "&H10" << "";
     QTest::newRow("power word") << "txtSorcery" << "abc" << "Will be stored as 0";
     QTest::newRow("power too big") << "txtPattern" << "40000" << "Will be stored as 0";
     QTest::newRow("power fraction") << "txtTrump" << "2.5" << "Will be stored as 2";

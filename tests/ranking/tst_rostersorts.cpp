@@ -158,6 +158,11 @@ void TestRosterSorts::attributeSorts_data()
     QTest::newRow("leading number of mixed text")
         << QStringList{"3 dogs", "12abc", "99999"} << QStringList{"99999", "12abc", "3 dogs"}
         << QStringList{"c2", "c1", "c0"};
+    // Texts the filter and the summary take as no number still sort at
+    // their leading number.
+    QTest::newRow("number forms read as the leading number")
+        << QStringList{"1,234", "&H10", "1 2", "5"} << QStringList{"&H10", "1 2", "5", "1,234"}
+        << QStringList{"c1", "c2", "c3", "c0"};
     QTest::newRow("beyond 16 bits")
         << QStringList{"-40000", "1e9", "40000", ""} << QStringList{"1e9", "40000", "", "-40000"}
         << QStringList{"c1", "c2", "c3", "c0"};
