@@ -73,7 +73,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_bio = std::make_unique<BioBox>(*m_document, ui->Bio);
     auto *longWork = new LongWork(this);
     m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, *longWork, ui->mnuClose,
-                               ui->mnuAppend, this);
+                               ui->mnuAppend, ui->mnuSaveInPlace, this);
     new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, *longWork, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
@@ -130,8 +130,11 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_media = new CharacterMedia(dialogs, ui->Thumbnail, ui->MediaPlayer1, this);
     connect(m_media, &CharacterMedia::viewerWanted, m_windows, &OtherWindows::showViewer);
 
+    connect(ui->mnuNew, &QAction::triggered, this, &Form1::onNewClicked);
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
+    connect(ui->mnuSaveInPlace, &QAction::triggered, m_files, &FileCommands::SaveInPlace);
+    connect(ui->mnuSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
     connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
     new CsvImportCommand(*m_document, *this, dialogs, *m_commonDialog, ui->mnuImportCsv, this);
@@ -465,6 +468,13 @@ void Form1::showNoSelection()
     ShowSubplots();
     highlightSelectedRow();
     ui->btnEdit->setEnabled(false);
+}
+
+// A new roster shows no character of the one dropped.
+void Form1::onNewClicked()
+{
+    if (m_files->New())
+        showNoSelection();
 }
 
 void Form1::onHideClicked()

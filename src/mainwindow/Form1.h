@@ -106,6 +106,7 @@ private:
     void onClearClicked();
     void onDeleteClicked();
     void onHideClicked();
+    void onNewClicked();
     void onRowClicked(int position);
     void onColumnClicked(const QString &key);
     void onBioClicked();
