@@ -29,6 +29,7 @@
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
 #include "model/Roster.h"
+#include "rename/RenameCommand.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
@@ -84,6 +85,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
     auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);
+    auto *rename = new RenameCommand(*m_document, dialogs, [this] { return m_currentIndex; }, m_editMenu->menu(), this);
+    connect(rename, &RenameCommand::renamed, this, &Form1::showRenamed);
     new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
@@ -475,6 +478,20 @@ void Form1::onNewClicked()
 {
     if (m_files->New())
         showNoSelection();
+}
+
+// The list, the tab caption and, in change mode, the locked name box follow
+// the new name; a change in progress goes on.
+void Form1::showRenamed(int slot)
+{
+    m_list->rebuild();
+    highlightSelectedRow();
+    if (slot != m_currentIndex)
+        return;
+    const QString &name = m_roster.at(slot).Name;
+    nameEntryTab(name);
+    if (isInChangeMode())
+        ui->txtName->setText(name);
 }
 
 void Form1::onHideClicked()
