@@ -26,6 +26,7 @@
 #include "mainwindow/EntryKeys.h"
 #include "mainwindow/MainWindowRoom.h"
 #include "mainwindow/OtherWindows.h"
+#include "mainwindow/RosterListMenu.h"
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
 #include "model/Roster.h"
@@ -87,7 +88,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);
     auto *rename = new RenameCommand(*m_document, dialogs, [this] { return m_currentIndex; }, m_editMenu->menu(), this);
     connect(rename, &RenameCommand::renamed, this, &Form1::showRenamed);
-    new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
+    auto *copy = new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
     m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, *longWork, [this] {
@@ -132,6 +133,15 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->Command1, &QPushButton::clicked, m_windows, &OtherWindows::showRankings);
     m_media = new CharacterMedia(dialogs, ui->Thumbnail, ui->MediaPlayer1, this);
     connect(m_media, &CharacterMedia::viewerWanted, m_windows, &OtherWindows::showViewer);
+
+    auto *listMenu = new RosterListMenu(ui->lstRank);
+    listMenu->addButton(QStringLiteral("&Edit"), QStringLiteral("mnuListEdit"), ui->btnEdit);
+    listMenu->addCommand(QStringLiteral("&Rename..."), QStringLiteral("mnuListRename"), rename->action());
+    listMenu->addButton(QStringLiteral("&Delete"), QStringLiteral("mnuListDelete"), ui->btnDelete);
+    listMenu->addCommand(QStringLiteral("Com&pare..."), QStringLiteral("mnuListCompare"), ui->mnuCompare);
+    listMenu->addCommand(QStringLiteral("&Copy Roster"), QStringLiteral("mnuListCopy"),
+                         copy->findChild<QAction *>(QStringLiteral("mnuCopyRoster")));
+    connect(m_list, &RosterList::contextMenuRequested, listMenu, &RosterListMenu::popup);
 
     connect(ui->mnuNew, &QAction::triggered, this, &Form1::onNewClicked);
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
