@@ -3,6 +3,7 @@
 #include "document/DocumentTitle.h"
 
 #include "document/RosterDocument.h"
+#include "model/Roster.h"
 
 #include <QFileInfo>
 #include <QWidget>
@@ -12,6 +13,7 @@ DocumentTitle::DocumentTitle(RosterDocument &document, QWidget *window)
 {
     connect(&document, &RosterDocument::filePathChanged, this, &DocumentTitle::update);
     connect(&document, &RosterDocument::unsavedChangesChanged, this, &DocumentTitle::update);
+    connect(&document, &RosterDocument::rosterChanged, this, &DocumentTitle::update);
     update();
 }
 
@@ -19,8 +21,14 @@ void DocumentTitle::update()
 {
     const QString path = m_document.filePath();
     const QString program = QStringLiteral("Kestrin");
-    m_window->setWindowTitle(path.isEmpty() ? program
-                                            : QStringLiteral("%1[*] - %2").arg(QFileInfo(path).fileName(), program));
-    // Without a file the title has no place for the mark.
-    m_window->setWindowModified(!path.isEmpty() && m_document.hasUnsavedChanges());
+    if (!path.isEmpty()) {
+        m_window->setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(path).fileName(), program));
+        m_window->setWindowModified(m_document.hasUnsavedChanges());
+        return;
+    }
+    // Characters that no save set holds are always unsaved, whatever the
+    // history says (a roster brought back after a crash, one typed in).
+    const bool untitled = !m_document.roster().isEmpty();
+    m_window->setWindowTitle(untitled ? QStringLiteral("Untitled[*] - %1").arg(program) : program);
+    m_window->setWindowModified(untitled);
 }

@@ -6,7 +6,9 @@ class QWidget;
 class RosterDocument;
 
 // Keeps a window's title naming the document's file, with Qt's mark for
-// unsaved changes: "Kestrin" with no file, "party.txt[*] - Kestrin" with one.
+// unsaved changes: "party.txt[*] - Kestrin" with a file, "Untitled[*] -
+// Kestrin" for characters without one (always marked), and "Kestrin" for an
+// empty roster without one.
 class DocumentTitle : public QObject
 {
     Q_OBJECT

@@ -1,4 +1,4 @@
-// The File menu's Open, Append, Save, Export as CSV and Close.
+// The File menu's New, Open, Append, Save, Save As, Save to, Export as CSV and Close.
 
 #include "document/FileCommands.h"
 
@@ -55,7 +55,8 @@ SaveSetWork saveSetWork(const QString &path, const QString &doing, bool large)
 } // namespace
 
 FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
-                           LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QWidget *window)
+                           LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QAction *mnuSaveInPlace,
+                           QWidget *window)
     : QObject(window)
     , m_document(document)
     , m_view(view)
@@ -64,9 +65,16 @@ FileCommands::FileCommands(RosterDocument &document, RosterView &view, Dialogs &
     , m_longWork(longWork)
     , m_mnuClose(mnuClose)
     , m_mnuAppend(mnuAppend)
+    , m_mnuSaveInPlace(mnuSaveInPlace)
     , m_window(window)
 {
-    connect(&document, &RosterDocument::closedChanged, this, [this](bool closed) { showFileOpen(!closed); });
+    // Open, Save, Close, New, and undo and redo of a Close or New, all come
+    // and go with the file.
+    connect(&document, &RosterDocument::filePathChanged, this, [this](const QString &path) {
+        showFileOpen(!path.isEmpty());
+        nameSaveInPlace(path);
+    });
+    nameSaveInPlace(document.filePath());
 }
 
 QString FileCommands::chooseSaveSetToRead()
@@ -110,6 +118,8 @@ bool FileCommands::read(const QString &path)
     LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
     load(loaded, QStringLiteral("Open"));
     m_document.opened(path);
+    // The set opened may be the one already open.
+    showFileOpen(true);
     emit opened(path);
     if (loaded.detailsProblem)
         m_dialogs.showMessage(m_window, *loaded.detailsProblem);
@@ -132,7 +142,6 @@ void FileCommands::load(LoadedSaveSet &loaded, const QString &stepName)
             roster.append(std::move(character));
     });
     m_view.showReadRoster();
-    showFileOpen(true);
 }
 
 void FileCommands::showFileOpen(bool open)
@@ -194,6 +203,41 @@ bool FileCommands::Save()
     const QString path = dialog.FileName();
     if (path.isEmpty())
         return false;
+    return write(path);
+}
+
+// The shared dialog cannot propose a name: it gives back the name it was
+// set to when the user cancels. This one asks the dialogs itself.
+bool FileCommands::SaveAs()
+{
+    const QString proposed = m_document.filePath();
+    if (proposed.isEmpty())
+        return Save();
+    m_view.storeEdits();
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.fileName = proposed;
+    request.filter = qtNameFilter(SaveSetFilter);
+    request.defaultSuffix = qtDefaultSuffix(SaveSetExtension);
+    request.directory = StartFolders::folder(StartFolders::Kind::SaveSets);
+    const std::optional<QString> path = m_dialogs.chooseFile(m_window, request);
+    if (!path)
+        return false;
+    StartFolders::remember(StartFolders::Kind::SaveSets, *path);
+    return write(*path);
+}
+
+bool FileCommands::SaveInPlace()
+{
+    const QString path = m_document.filePath();
+    if (path.isEmpty())
+        return Save();
+    m_view.storeEdits();
+    return write(path);
+}
+
+bool FileCommands::write(const QString &path)
+{
     const SaveSetWork work = saveSetWork(path, tr("Saving %1..."), false);
     if (const std::optional<FileError> error
         = m_longWork.write(m_document.roster(), work.status,
@@ -226,11 +270,34 @@ void FileCommands::ExportCsv()
 
 void FileCommands::Close()
 {
+    closeAs(QStringLiteral("Close"));
+}
+
+bool FileCommands::New()
+{
+    return closeAs(QStringLiteral("New"));
+}
+
+bool FileCommands::closeAs(const QString &stepName)
+{
     if (!mayDropChanges())
+        return false;
+    m_document.close(stepName, [this](Roster &) { m_view.closeRoster(); });
+    return true;
+}
+
+// "Save to party.txt" while the roster has a save set; without one the item
+// asks for a name, as Save does.
+void FileCommands::nameSaveInPlace(const QString &path)
+{
+    if (path.isEmpty()) {
+        m_mnuSaveInPlace->setText(tr("Sa&ve to File..."));
         return;
-    m_document.close(QStringLiteral("Close"), [this](Roster &) { m_view.closeRoster(); });
-    m_mnuClose->setEnabled(false);
-    m_mnuAppend->setEnabled(false);
+    }
+    QString fileName = fileNameOf(path);
+    // An ampersand in the name would mark an access key.
+    fileName.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    m_mnuSaveInPlace->setText(tr("Sa&ve to %1").arg(fileName));
 }
 
 bool FileCommands::mayDropChanges()

@@ -22,11 +22,14 @@ class FileCommands : public QObject
     Q_OBJECT
 
 public:
-    // mnuClose and mnuAppend are enabled by Open and disabled by Close; undo
-    // and redo of a Close put them back with the file. Messages show over
-    // window. Large sets are read and written through longWork.
+    // mnuClose and mnuAppend are enabled while the roster has a save set:
+    // after Open and Save, until Close or New, and again when undo or redo
+    // brings the set back. mnuSaveInPlace names that set ("Save to
+    // party.txt"). Messages show over window. Large sets are read and
+    // written through longWork.
     FileCommands(RosterDocument &document, RosterView &view, Dialogs &dialogs, FileDialog &fileDialog,
-                 LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QWidget *window);
+                 LongWork &longWork, QAction *mnuClose, QAction *mnuAppend, QAction *mnuSaveInPlace,
+                 QWidget *window);
 
     // Replaces the roster with a chosen save set, after offering to save
     // unsaved changes. A roster file that cannot be read whole leaves the
@@ -40,6 +43,15 @@ public:
     // Stores the window's edits, asks for a file name and writes the save set;
     // false when the user cancelled or the writing failed.
     bool Save();
+    // Writes the roster back to the save set it came from or went to last,
+    // without asking; with no such set, Save.
+    bool SaveInPlace();
+    // Save, with the roster's own save set proposed as the name.
+    bool SaveAs();
+    // Drops the roster for an empty one with no save set, after offering to
+    // save unsaved changes, as one step that Undo takes back; false when the
+    // user kept the roster.
+    bool New();
     // Stores the window's edits, asks for a file name and writes the roster there
     // for spreadsheets. The roster's own save set and its unsaved changes
     // stay as they are.
@@ -74,6 +86,13 @@ private:
     // Replaces the roster with loaded characters and selects the first.
     void load(LoadedSaveSet &loaded, const QString &stepName);
     bool askToSave();
+    // Writes the roster to the save set at path; false after telling the
+    // user of a failure.
+    bool write(const QString &path);
+    // Empties the roster as the step named stepName, after offering to save
+    // unsaved changes.
+    bool closeAs(const QString &stepName);
+    void nameSaveInPlace(const QString &path);
     // FileIsOpen and the items that need an open file.
     void showFileOpen(bool open);
 
@@ -84,5 +103,6 @@ private:
     LongWork &m_longWork;
     QAction *m_mnuClose;
     QAction *m_mnuAppend;
+    QAction *m_mnuSaveInPlace;
     QWidget *m_window;
 };

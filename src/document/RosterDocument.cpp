@@ -46,17 +46,17 @@ public:
     {
     }
 
-    void undo() override { swap(false); }
+    void undo() override { swap(); }
     void redo() override
     {
         // The change was made before the step was recorded.
         if (m_done)
-            swap(true);
+            swap();
         m_done = true;
     }
 
 private:
-    void swap(bool redoing)
+    void swap()
     {
         QList<CharacterRecord> current = charactersOf(m_document.m_roster);
         std::any currentView = m_document.captureView();
@@ -70,7 +70,6 @@ private:
             m_document.setFilePath(m_otherFile->path);
             m_document.m_pendingUnsaved = m_otherFile->unsaved;
             m_otherFile = currentFile;
-            emit m_document.closedChanged(redoing);
         }
         m_document.noteChange();
     }

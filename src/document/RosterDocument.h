@@ -61,9 +61,9 @@ public:
 signals:
     void rosterChanged();
     void unsavedChangesChanged(bool unsaved);
+    // Also on undo and redo of a close, which bring the file back and take
+    // it away again.
     void filePathChanged(const QString &path);
-    // Undo (false) or redo (true) of a close.
-    void closedChanged(bool closed);
 
 private:
     class Step;

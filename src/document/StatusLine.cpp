@@ -38,6 +38,7 @@ StatusLine::StatusLine(RosterDocument &document, FileCommands &files, AutoSaver 
 
     connect(&document, &RosterDocument::filePathChanged, this, &StatusLine::showFile);
     connect(&document, &RosterDocument::rosterChanged, this, &StatusLine::showCount);
+    connect(&document, &RosterDocument::rosterChanged, this, &StatusLine::dropSavedNews);
     connect(&files, &FileCommands::saved, this, &StatusLine::tellSaved);
     connect(&autoSaver, &AutoSaver::autoSaved, this, &StatusLine::showAutoSaved);
     showFile();
@@ -49,9 +50,18 @@ void StatusLine::tell(const QString &news)
     m_bar->showMessage(news, NewsMs);
 }
 
+// It says what the roster shown is: it stays until the roster changes.
 void StatusLine::tellSaved(const QString &path)
 {
-    tell(QStringLiteral("Saved to %1").arg(QFileInfo(path).fileName()));
+    m_savedNews = QStringLiteral("Saved to %1").arg(QFileInfo(path).fileName());
+    m_bar->showMessage(m_savedNews);
+}
+
+void StatusLine::dropSavedNews()
+{
+    if (!m_savedNews.isEmpty() && m_bar->currentMessage() == m_savedNews)
+        m_bar->clearMessage();
+    m_savedNews.clear();
 }
 
 void StatusLine::showFile()

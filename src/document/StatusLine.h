@@ -13,8 +13,8 @@ class RosterDocument;
 
 // The main window's status bar. It shows the open save set's path, and on
 // its right "N of 101 characters" and the time of the last auto-save. News
-// that needs no answer, such as a finished save, shows for a while on its
-// left instead of in a message box.
+// that needs no answer shows for a while on its left instead of in a
+// message box; "Saved to party.txt" stays until the roster next changes.
 class StatusLine : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
     void tellSaved(const QString &path);
 
 private:
+    void dropSavedNews();
     void showFile();
     void showCount();
     void showAutoSaved();
@@ -39,4 +40,6 @@ private:
     ElidedLabel *m_file;
     QLabel *m_count;
     QLabel *m_autoSaved;
+    // The save news shown, until the roster changes.
+    QString m_savedNews;
 };

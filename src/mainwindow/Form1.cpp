@@ -26,9 +26,11 @@
 #include "mainwindow/EntryKeys.h"
 #include "mainwindow/MainWindowRoom.h"
 #include "mainwindow/OtherWindows.h"
+#include "mainwindow/RosterListMenu.h"
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
 #include "model/Roster.h"
+#include "rename/RenameCommand.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
@@ -73,7 +75,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_bio = std::make_unique<BioBox>(*m_document, ui->Bio);
     auto *longWork = new LongWork(this);
     m_files = new FileCommands(*m_document, *this, dialogs, *m_commonDialog, *longWork, ui->mnuClose,
-                               ui->mnuAppend, this);
+                               ui->mnuAppend, ui->mnuSaveInPlace, this);
     new RecentFilesMenu(*m_files, dialogs, ui->mnuFile, ui->mnuOpen, this);
     m_autoSaver = new AutoSaver(*m_document, dialogs, *longWork, this);
     new SessionEndGuard(*m_files, *m_autoSaver, this);
@@ -84,7 +86,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_tabs = std::make_unique<TabControl>(ui->SSTab1);
     m_list = new RosterList(*m_document, ui->lstRank, this);
     auto *filter = new RosterListFilter(*m_document, m_list->view(), ui->txtFilter, ui->lblSummary, this);
-    new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
+    auto *rename = new RenameCommand(*m_document, dialogs, [this] { return m_currentIndex; }, m_editMenu->menu(), this);
+    connect(rename, &RenameCommand::renamed, this, &Form1::showRenamed);
+    auto *copy = new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
     m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, *longWork, [this] {
@@ -130,8 +134,20 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     m_media = new CharacterMedia(dialogs, ui->Thumbnail, ui->MediaPlayer1, this);
     connect(m_media, &CharacterMedia::viewerWanted, m_windows, &OtherWindows::showViewer);
 
+    auto *listMenu = new RosterListMenu(ui->lstRank);
+    listMenu->addButton(QStringLiteral("&Edit"), QStringLiteral("mnuListEdit"), ui->btnEdit);
+    listMenu->addCommand(QStringLiteral("&Rename..."), QStringLiteral("mnuListRename"), rename->action());
+    listMenu->addButton(QStringLiteral("&Delete"), QStringLiteral("mnuListDelete"), ui->btnDelete);
+    listMenu->addCommand(QStringLiteral("Com&pare..."), QStringLiteral("mnuListCompare"), ui->mnuCompare);
+    listMenu->addCommand(QStringLiteral("&Copy Roster"), QStringLiteral("mnuListCopy"),
+                         copy->findChild<QAction *>(QStringLiteral("mnuCopyRoster")));
+    connect(m_list, &RosterList::contextMenuRequested, listMenu, &RosterListMenu::popup);
+
+    connect(ui->mnuNew, &QAction::triggered, this, &Form1::onNewClicked);
     connect(ui->mnuOpen, &QAction::triggered, m_files, &FileCommands::Open);
     connect(ui->mnuSave, &QAction::triggered, m_files, &FileCommands::Save);
+    connect(ui->mnuSaveInPlace, &QAction::triggered, m_files, &FileCommands::SaveInPlace);
+    connect(ui->mnuSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
     connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
     new CsvImportCommand(*m_document, *this, dialogs, *m_commonDialog, ui->mnuImportCsv, this);
@@ -465,6 +481,27 @@ void Form1::showNoSelection()
     ShowSubplots();
     highlightSelectedRow();
     ui->btnEdit->setEnabled(false);
+}
+
+// A new roster shows no character of the one dropped.
+void Form1::onNewClicked()
+{
+    if (m_files->New())
+        showNoSelection();
+}
+
+// The list, the tab caption and, in change mode, the locked name box follow
+// the new name; a change in progress goes on.
+void Form1::showRenamed(int slot)
+{
+    m_list->rebuild();
+    highlightSelectedRow();
+    if (slot != m_currentIndex)
+        return;
+    const QString &name = m_roster.at(slot).Name;
+    nameEntryTab(name);
+    if (isInChangeMode())
+        ui->txtName->setText(name);
 }
 
 void Form1::onHideClicked()

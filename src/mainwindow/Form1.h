@@ -106,6 +106,9 @@ private:
     void onClearClicked();
     void onDeleteClicked();
     void onHideClicked();
+    void onNewClicked();
+    // After Rename Character: shows the character in slot by its new name.
+    void showRenamed(int slot);
     void onRowClicked(int position);
     void onColumnClicked(const QString &key);
     void onBioClicked();

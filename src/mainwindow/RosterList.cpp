@@ -69,11 +69,25 @@ void fitColumnsToMarkedCaptions(QTreeWidget *list)
 } // namespace
 
 RosterList::RosterList(RosterDocument &document, QTreeWidget *list, QObject *parent)
-    : QObject(parent), m_document(document), m_view(new ListView(list, rosterColumns()))
+    : QObject(parent), m_document(document), m_list(list), m_view(new ListView(list, rosterColumns()))
 {
     fitColumnsToMarkedCaptions(list);
     connect(m_view, &ListView::itemClick, this, &RosterList::rowClicked);
     connect(m_view, &ListView::columnClick, this, &RosterList::columnClicked);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list, &QWidget::customContextMenuRequested, this, &RosterList::onContextMenu);
+}
+
+// The menu's commands act on the selected character, so a right-click
+// selects its row first, as a click does; on no row the selection stays.
+void RosterList::onContextMenu(const QPoint &pos)
+{
+    if (QTreeWidgetItem *item = m_list->itemAt(pos)) {
+        const int position = m_list->indexOfTopLevelItem(item) + 1;
+        m_view->selectRow(position);
+        emit rowClicked(position);
+    }
+    emit contextMenuRequested(m_list->viewport()->mapToGlobal(pos));
 }
 
 void RosterList::ClearList()

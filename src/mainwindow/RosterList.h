@@ -53,14 +53,20 @@ public:
     void sortBy(const QString &key);
 
 signals:
-    // The user selected the row at position: a click, or the arrow keys.
+    // The user selected the row at position: a click, the arrow keys, or a
+    // right-click.
     void rowClicked(int position);
     void columnClicked(const QString &key);
+    // The user asked for the list's context menu at globalPos: a
+    // right-click, after selecting its row, or the menu key.
+    void contextMenuRequested(const QPoint &globalPos);
 
 private:
     ListView::Row row(int slot) const;
+    void onContextMenu(const QPoint &pos);
 
     RosterDocument &m_document;
+    QTreeWidget *m_list;
     ListView *m_view;
     SortKey m_sortedBy = SortKey::Name;
     QString m_lastSortKey;

@@ -673,7 +673,8 @@ void TestForm1Files::exitAsksTheQuitPrompt()
 void TestForm1Files::shortcuts()
 {
     QCOMPARE(action("mnuOpen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    QCOMPARE(action("mnuSave")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    // With no set open, Ctrl+S asks for a name as Save does.
+    QCOMPARE(action("mnuSaveInPlace")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
     QCOMPARE(action("mnuExit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QCOMPARE(action("mnuOpen")->text(), QStringLiteral("&Open"));
 

@@ -382,8 +382,9 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : file->actions())
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
-    QCOMPARE(names, (QStringList{"mnuOpen", "mnuOpenRecent", "mnuSave", "mnuAppend", "mnuImportCsv", "mnuExportCsv",
-                                 "mnuClose", "mnuPrint", "mnuExportPdf", "mnuExit"}));
+    QCOMPARE(names, (QStringList{"mnuNew", "mnuOpen", "mnuOpenRecent", "mnuSave", "mnuSaveInPlace", "mnuSaveAs",
+                                 "mnuAppend", "mnuImportCsv", "mnuExportCsv", "mnuClose", "mnuPrint", "mnuExportPdf",
+                                 "mnuExit"}));
     auto *view = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();
@@ -397,8 +398,11 @@ void TestForm1Layout::menuItems_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("enabled");
+    QTest::newRow("mnuNew") << "mnuNew" << "&New" << true;
     QTest::newRow("mnuOpen") << "mnuOpen" << "&Open" << true;
     QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
+    QTest::newRow("mnuSaveInPlace") << "mnuSaveInPlace" << "Sa&ve to File..." << true;
+    QTest::newRow("mnuSaveAs") << "mnuSaveAs" << "Save &As..." << true;
     QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
     QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "&Import CSV..." << true;
     QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
