@@ -60,17 +60,24 @@ QString HistoryTimeline::changes(qsizetype index, const std::function<QString(co
     for (const HistoryCharacter &c : before)
         earlier[c.name].append(c.recordId);
 
+    // The characters left as they were pair first, so that one of two of a
+    // name that changed pairs with the other's old record, wherever each
+    // stands in the roster.
+    QList<bool> unchanged(now.size(), false);
+    for (qsizetype i = 0; i < now.size(); ++i)
+        unchanged[i] = earlier[now.at(i).name].removeOne(now.at(i).recordId);
+
     QStringList added;
     QStringList changed;
-    for (const HistoryCharacter &c : now) {
+    for (qsizetype i = 0; i < now.size(); ++i) {
+        if (unchanged.at(i))
+            continue;
+        const HistoryCharacter &c = now.at(i);
         QList<qint64> &same = earlier[c.name];
         if (same.isEmpty()) {
             added << QStringLiteral("+") + shown(c.name);
             continue;
         }
-        // One of the name left as it was is that one; otherwise the first.
-        if (same.removeOne(c.recordId))
-            continue;
         const qint64 was = same.takeFirst();
         const QStringList oldValues = m_contents.values.value(was);
         const QStringList newValues = m_contents.values.value(c.recordId);

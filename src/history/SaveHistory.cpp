@@ -4,37 +4,70 @@
 
 #include "history/RecordBytes.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QtEndian>
-#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QScopeGuard>
+#include <QThread>
+#include <QUrl>
 #include <QVariant>
+#include <QtEndian>
+
+#include <sqlite3.h>
+
+#include <unistd.h>
 
 namespace {
 
 const QString Driver = QStringLiteral("QSQLITE");
-// Another running copy may be writing the same history; wait for it a while.
-const QString ConnectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=3000");
+// Another running copy may be writing the same history: off the window's
+// thread, wait for it this long.
+constexpr int BusyWaitMs = 3000;
+// The driver's own properties carry what every user of a shared connection
+// must see, whichever copy of this library it runs in.
+const char *const UsersProperty = "kestrinHistoryUsers";
+const char *const RemovalsProperty = "kestrinHistoryRemovals";
 
-const QStringList Schema{
-    // A save lists its characters' record ids in roster order, packed in one
-    // value: a save then costs one row, not one per character.
+const QString CreateSaves =
     QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, file TEXT NOT NULL,"
-                   " characters BLOB NOT NULL)"),
-    // The values the window charts and compares stand beside the record's
-    // bytes, so that reading a long history never decodes a biography.
+                   " characters BLOB NOT NULL)");
+const QString CreateRecords =
     QStringLiteral("CREATE TABLE records(id INTEGER PRIMARY KEY, hash BLOB NOT NULL UNIQUE, name TEXT NOT NULL,"
                    " psyche TEXT, strength TEXT, endurance TEXT, warfare TEXT,"
                    " luck INTEGER, moon_stones INTEGER, points_in_reserve INTEGER,"
                    " pattern INTEGER, logrus INTEGER, trump INTEGER, shape_shift INTEGER,"
-                   " power_words INTEGER, sorcery INTEGER, conjuration INTEGER, data BLOB NOT NULL)"),
-    QStringLiteral("PRAGMA user_version = %1").arg(SaveHistory::SchemaVersion),
+                   " power_words INTEGER, sorcery INTEGER, conjuration INTEGER, data BLOB NOT NULL)");
+
+// An object of the schema as sqlite_schema lists it: type, name and the
+// statement that made it (none for the index a UNIQUE column makes).
+struct SchemaObject
+{
+    QString type;
+    QString name;
+    QString sql;
+    friend bool operator==(const SchemaObject &, const SchemaObject &) = default;
 };
-const QStringList Tables{QStringLiteral("saves"), QStringLiteral("records")};
+
+// Everything the schema of this version holds, and nothing else.
+const QList<SchemaObject> &schemaObjects()
+{
+    static const QList<SchemaObject> objects{
+        // A save lists its characters' record ids in roster order, packed in
+        // one value: a save then costs one row, not one per character.
+        {QStringLiteral("table"), QStringLiteral("saves"), CreateSaves},
+        // The values the window charts and compares stand beside the
+        // record's bytes, so that reading a long history never decodes a
+        // biography.
+        {QStringLiteral("table"), QStringLiteral("records"), CreateRecords},
+        {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_records_1"), QString()},
+    };
+    return objects;
+}
 
 QByteArray packIds(const QList<qint64> &ids)
 {
@@ -64,11 +97,75 @@ QVariant attributeValue(const Attribute &attribute)
     return attribute.hasValue() ? QVariant(attribute.text()) : QVariant(QMetaType::fromType<QString>());
 }
 
-// Each save has its own connection name, so that several histories (two
-// windows, the program and a window) stay apart.
-QString newConnectionName(const void *owner)
+// One connection per file: named by the file's place, with its folder's
+// links resolved, so that two ways of naming one file meet.
+QString connectionNameFor(const QString &path)
 {
-    return QStringLiteral("kestrin-history-%1").arg(reinterpret_cast<quintptr>(owner), 0, 16);
+    const QFileInfo file(path);
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return QStringLiteral("kestrin-history:")
+        + (folder.isEmpty() ? file.absoluteFilePath() : folder + u'/' + file.fileName());
+}
+
+sqlite3 *handleOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3 *const *>(handle.constData());
+}
+
+// SQLite's settings for a file from elsewhere: its schema may not run
+// functions with side effects, define triggers or views that run, load
+// extensions, or write the schema's own tables.
+bool defend(sqlite3 *handle)
+{
+    int ignored = 0;
+    return sqlite3_db_config(handle, SQLITE_DBCONFIG_DEFENSIVE, 1, &ignored) == SQLITE_OK
+        && sqlite3_db_config(handle, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, &ignored) == SQLITE_OK
+        && sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, &ignored) == SQLITE_OK
+        && sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_VIEW, 0, &ignored) == SQLITE_OK
+        && sqlite3_db_config(handle, SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0, &ignored) == SQLITE_OK;
+}
+
+int onProgress(void *context)
+{
+    auto *budget = static_cast<SaveHistory::Budget *>(context);
+    if (!budget->interruptAt.hasExpired())
+        return 0;
+    budget->cutShort = true;
+    return 1;
+}
+
+int onBusy(void *context, int)
+{
+    auto *budget = static_cast<SaveHistory::Budget *>(context);
+    if (budget->waitUntil.hasExpired()) {
+        budget->cutShort = budget->onWindowThread;
+        return 0;
+    }
+    QThread::msleep(2);
+    return 1;
+}
+
+SaveHistory::Budget budgetHere()
+{
+    SaveHistory::Budget budget;
+    const QCoreApplication *app = QCoreApplication::instance();
+    budget.onWindowThread = app && QThread::currentThread() == app->thread();
+    if (budget.onWindowThread) {
+        budget.interruptAt.setRemainingTime(SaveHistory::WindowLimitMs);
+        budget.waitUntil = budget.interruptAt;
+    } else {
+        budget.interruptAt = QDeadlineTimer(QDeadlineTimer::Forever);
+        budget.waitUntil.setRemainingTime(BusyWaitMs);
+    }
+    return budget;
+}
+
+bool mayWrite(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
 }
 
 } // namespace
@@ -78,14 +175,11 @@ QString SaveHistory::pathFor(const QString &saveSetPath)
     return saveSetPath + QStringLiteral(".history");
 }
 
-SaveHistory::SaveHistory(QString path) : m_path(std::move(path)), m_connection(newConnectionName(this)) {}
+SaveHistory::SaveHistory(QString path) : m_path(std::move(path)), m_connection(connectionNameFor(m_path)) {}
 
 SaveHistory::~SaveHistory()
 {
-    if (QSqlDatabase::contains(m_connection)) {
-        QSqlDatabase::database(m_connection, false).close();
-        QSqlDatabase::removeDatabase(m_connection);
-    }
+    release();
 }
 
 qint64 SaveHistory::fileSize() const
@@ -104,126 +198,216 @@ QString SaveHistory::failure(const QString &what, const QString &detail) const
     return QStringLiteral("%1 %2 (%3)").arg(shownName(), what, detail);
 }
 
+void SaveHistory::letThreadGo()
+{
+    if (m_db.isValid())
+        m_db.driver()->moveToThread(nullptr);
+}
+
+void SaveHistory::takeThread()
+{
+    if (m_db.isValid())
+        m_db.driver()->moveToThread(QThread::currentThread());
+}
+
+void SaveHistory::release()
+{
+    if (!m_db.isValid())
+        return;
+    QSqlDatabase db = std::exchange(m_db, QSqlDatabase());
+    const int users = db.driver()->property(UsersProperty).toInt() - 1;
+    db.driver()->setProperty(UsersProperty, users);
+    if (users <= 0) {
+        db.close();
+        db = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_connection);
+    }
+}
+
 std::optional<QString> SaveHistory::open(Opening opening)
 {
-    if (m_ready)
-        return opening == Opening::MayCreate && !m_hasSchema ? createSchema() : std::nullopt;
     const QFileInfo file(m_path);
     if (file.exists() && !file.isFile())
         return QStringLiteral("%1 is not a file").arg(shownName());
+    if (!m_db.isValid()) {
+        if (!QSqlDatabase::isDriverAvailable(Driver))
+            return QStringLiteral("Qt's SQLite driver is not installed");
+        m_db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
+                                                    : QSqlDatabase::addDatabase(Driver, m_connection);
+        if (!m_db.isValid())
+            return failure(QStringLiteral("could not be opened"), QStringLiteral("it is in use elsewhere in Kestrin"));
+        m_db.driver()->setProperty(UsersProperty, m_db.driver()->property(UsersProperty).toInt() + 1);
+    }
+    if (m_db.isOpen()) {
+        m_readOnly = m_db.connectOptions().contains(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        return std::nullopt;
+    }
     if (!file.exists() && opening == Opening::ExistingOnly)
         return QStringLiteral("%1 does not exist").arg(shownName());
-    if (!QSqlDatabase::isDriverAvailable(Driver))
-        return QStringLiteral("Qt's SQLite driver is not installed");
 
-    QSqlDatabase db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
-                                                            : QSqlDatabase::addDatabase(Driver, m_connection);
-    db.setDatabaseName(m_path);
-    db.setConnectOptions(ConnectOptions);
-    if (!db.open())
-        return failure(QStringLiteral("could not be opened"), db.lastError().text());
+    // A file that cannot be written is read as it is. Write-ahead logging
+    // keeps its index in NAME.txt.history-shm: where the folder cannot take
+    // that file, nothing can change the history but its owner, and SQLite
+    // reads the file as it is without one.
+    const bool folderWritable = mayWrite(file.absolutePath());
+    m_readOnly = file.exists() && (!mayWrite(m_path) || !folderWritable);
+    if (m_readOnly) {
+        QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
+        url.setQuery(folderWritable ? QStringLiteral("mode=ro") : QStringLiteral("immutable=1"));
+        m_db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        m_db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
+    } else {
+        m_db.setDatabaseName(m_path);
+        m_db.setConnectOptions(QString());
+    }
+    if (!m_db.open())
+        return failure(QStringLiteral("could not be opened"), m_db.lastError().text());
+    sqlite3 *handle = handleOf(m_db);
+    if (!handle || !defend(handle)) {
+        m_db.close();
+        return failure(QStringLiteral("could not be opened"), QStringLiteral("SQLite refused its safe settings"));
+    }
+    if (!m_readOnly) {
+        // A history of this program's own, or a new one; see createSchema().
+        QSqlQuery(m_db).exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
+    }
+    return std::nullopt;
+}
 
-    const auto damaged = [&](const QString &detail) {
-        db.close();
-        return failure(QStringLiteral("is damaged and was left as it is"), detail);
+template <typename Result, typename Work>
+Result SaveHistory::operation(Opening opening, Work work)
+{
+    m_budget = budgetHere();
+    if (std::optional<QString> problem = open(opening))
+        return *problem;
+    sqlite3 *handle = handleOf(m_db);
+    // Every thousand steps of SQLite's machine, a look at the clock.
+    sqlite3_progress_handler(handle, 1000, onProgress, &m_budget);
+    sqlite3_busy_handler(handle, onBusy, &m_budget);
+    const auto disarm = qScopeGuard([handle] {
+        sqlite3_progress_handler(handle, 0, nullptr, nullptr);
+        sqlite3_busy_handler(handle, nullptr, nullptr);
+    });
+    return work();
+}
+
+std::variant<int, QString> SaveHistory::begin(Access access)
+{
+    QSqlQuery query(m_db);
+    // A write takes the file's write lock from the start, so that no other
+    // copy can change the schema between its check and the write.
+    if (!query.exec(access == Access::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
+        const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
+        const QString what = code == SQLITE_NOTADB || code == SQLITE_CORRUPT
+            ? QStringLiteral("is damaged and was left as it is")
+            : access == Access::Write ? QStringLiteral("could not be written")
+                                      : QStringLiteral("could not be read");
+        return failure(what, query.lastError().text());
+    }
+    const auto fail = [&](const QString &problem) -> std::variant<int, QString> {
+        rollback();
+        return problem;
     };
-    QSqlQuery query(db);
+    const auto damaged = [&](const QString &detail) {
+        return fail(failure(QStringLiteral("is damaged and was left as it is"), detail));
+    };
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return damaged(query.lastError().text());
     const int version = query.value(0).toInt();
-    if (version > SchemaVersion) {
-        db.close();
-        return QStringLiteral("%1 was written by a newer version of Kestrin and was left as it is").arg(shownName());
-    }
-    if (!query.exec(QStringLiteral("SELECT name FROM sqlite_schema WHERE type = 'table'")))
+    if (version > SchemaVersion)
+        return fail(
+            QStringLiteral("%1 was written by a newer version of Kestrin and was left as it is").arg(shownName()));
+    if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_schema")))
         return damaged(query.lastError().text());
-    QStringList tables;
+    QList<SchemaObject> found;
     while (query.next())
-        tables << query.value(0).toString();
+        found.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toString()});
     query.finish();
+    // An empty file, or one just made: it becomes a history only when
+    // there is something to record.
+    if (version == 0 && found.isEmpty())
+        return 0;
 
-    if (version == 0 && tables.isEmpty()) {
-        // An empty file, or one just made: it becomes a history only when
-        // there is something to record.
-        m_ready = true;
-        m_hasSchema = false;
-        if (opening == Opening::ExistingOnly)
-            return std::nullopt;
-        if (std::optional<QString> problem = createSchema()) {
-            db.close();
-            m_ready = false;
-            return problem;
-        }
-        return std::nullopt;
+    for (const SchemaObject &expected : schemaObjects()) {
+        if (expected.type != QStringLiteral("table"))
+            continue;
+        const bool present = std::any_of(found.cbegin(), found.cend(), [&](const SchemaObject &object) {
+            return object.type == expected.type && object.name == expected.name;
+        });
+        if (!present)
+            return damaged(QStringLiteral("it has no table %1").arg(expected.name));
     }
-    for (const QString &table : Tables) {
-        if (!tables.contains(table))
-            return damaged(QStringLiteral("it has no table %1").arg(table));
+    for (const SchemaObject &object : found) {
+        if (schemaObjects().contains(object))
+            continue;
+        const bool ours = std::any_of(schemaObjects().cbegin(), schemaObjects().cend(),
+                                      [&](const SchemaObject &mine) { return mine.name == object.name; });
+        const QString what = ours ? QStringLiteral("a changed %1 %2") : QStringLiteral("a %1 %2");
+        return fail(QStringLiteral("%1 holds %2 that Kestrin did not write and was left as it is")
+                        .arg(shownName(), what.arg(object.type, object.name)));
     }
-    // See createSchema(); a history of this program's own, so it may be set.
-    query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    m_ready = true;
-    m_hasSchema = true;
-    return std::nullopt;
+    return version;
+}
+
+void SaveHistory::rollback()
+{
+    QSqlQuery(m_db).exec(QStringLiteral("ROLLBACK"));
 }
 
 std::optional<QString> SaveHistory::createSchema()
 {
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    db.transaction();
-    QSqlQuery query(db);
-    for (const QString &statement : Schema) {
-        if (!query.exec(statement)) {
-            const QString detail = query.lastError().text();
-            db.rollback();
-            return failure(QStringLiteral("could not be written"), detail);
-        }
+    QSqlQuery query(m_db);
+    for (const QString &statement :
+         {CreateSaves, CreateRecords, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)}) {
+        if (!query.exec(statement))
+            return failure(QStringLiteral("could not be written"), query.lastError().text());
     }
-    if (!db.commit())
-        return failure(QStringLiteral("could not be written"), db.lastError().text());
-    // Write-ahead logging, synced at checkpoints rather than at each save:
-    // a commit that waited for the disk three times cost the save more than
-    // a fifth of its own time. A crash or a kill still leaves the history
-    // whole; a power failure may lose its last saves, never the save sets.
-    // While the file is open, SQLite keeps the log beside it
-    // (NAME.txt.history-wal and -shm) and folds it in on closing.
-    query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
-    query.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
-    m_hasSchema = true;
     return std::nullopt;
 }
 
 std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &characters, const QString &fileName,
                                            const QDateTime &time)
 {
-    if (std::optional<QString> problem = open(Opening::MayCreate))
-        return problem;
+    return operation<std::optional<QString>>(Opening::MayCreate,
+                                             [&] { return recordNow(characters, fileName, time); });
+}
 
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+std::optional<QString> SaveHistory::recordNow(const QList<CharacterRecord> &characters, const QString &fileName,
+                                              const QDateTime &time)
+{
+    if (m_readOnly)
+        return QStringLiteral("%1 is read-only").arg(shownName());
+    const std::variant<int, QString> version = begin(Access::Write);
+    if (const auto *problem = std::get_if<QString>(&version))
+        return *problem;
+
+    QSqlQuery query(m_db);
     const auto failed = [&](const QSqlError &error) {
-        db.rollback();
-        // A failure may leave the connection unusable; the next save opens
-        // the file afresh.
-        db.close();
-        m_ready = false;
+        rollback();
         m_known.clear();
         return failure(QStringLiteral("could not be written"), error.text());
     };
-    if (!db.transaction())
-        return failed(db.lastError());
-    // Another running copy that changed the file may have removed records
-    // this one knows.
+    const bool created = std::get<int>(version) == 0;
+    if (created) {
+        if (std::optional<QString> problem = createSchema()) {
+            rollback();
+            return problem;
+        }
+    }
+    // Another running copy that changed the file, or another user of this
+    // connection that forgot saves, may have removed records this one knows.
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
         return failed(query.lastError());
     const qint64 dataVersion = query.value(0).toLongLong();
-    if (dataVersion != m_dataVersion)
+    const qint64 removals = m_db.driver()->property(RemovalsProperty).toLongLong();
+    if (dataVersion != m_dataVersion || removals != m_removals)
         m_known.clear();
     m_dataVersion = dataVersion;
+    m_removals = removals;
 
-    QSqlQuery findRecord(db);
+    QSqlQuery findRecord(m_db);
     findRecord.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
-    QSqlQuery addRecord(db);
+    QSqlQuery addRecord(m_db);
     addRecord.prepare(QStringLiteral(
         "INSERT INTO records(hash, name, psyche, strength, endurance, warfare, luck, moon_stones,"
         " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery, conjuration, data)"
@@ -273,28 +457,40 @@ std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &charact
     query.addBindValue(packIds(ids));
     if (!query.exec())
         return failed(query.lastError());
-    if (!db.commit())
-        return failed(db.lastError());
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return failed(query.lastError());
+    if (created) {
+        // Write-ahead logging, synced at checkpoints rather than at each
+        // save: a commit that waited for the disk three times cost the save
+        // more than a fifth of its own time. A crash or a kill still leaves
+        // the history whole; a power failure may lose its last saves, never
+        // the save sets. While the file is open, SQLite keeps the log beside
+        // it (NAME.txt.history-wal and -shm) and folds it in on closing.
+        query.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    }
     m_known = std::move(known);
     return std::nullopt;
 }
 
 std::variant<HistoryContents, QString> SaveHistory::read()
 {
-    HistoryContents contents;
     if (!QFileInfo::exists(m_path))
-        return contents;
-    if (std::optional<QString> problem = open(Opening::ExistingOnly))
-        return *problem;
-    if (!m_hasSchema)
-        return contents;
+        return HistoryContents();
+    return operation<std::variant<HistoryContents, QString>>(Opening::ExistingOnly, [&] { return readNow(); });
+}
+
+std::variant<HistoryContents, QString> SaveHistory::readNow()
+{
+    HistoryContents contents;
     // One read transaction, so that a save another copy records meanwhile
     // is seen whole or not at all.
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    if (!db.transaction())
-        return failure(QStringLiteral("could not be read"), db.lastError().text());
-    const auto finish = qScopeGuard([&] { db.rollback(); });
-    QSqlQuery query(db);
+    const std::variant<int, QString> version = begin(Access::Read);
+    if (const auto *problem = std::get_if<QString>(&version))
+        return *problem;
+    const auto finish = qScopeGuard([&] { rollback(); });
+    if (std::get<int>(version) == 0)
+        return contents;
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
 
     if (!query.exec(QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck, moon_stones,"
@@ -329,14 +525,25 @@ std::variant<HistoryContents, QString> SaveHistory::read()
         }
         contents.saves.append(save);
     }
+    if (query.lastError().isValid())
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
     return contents;
 }
 
 std::variant<CharacterRecord, QString> SaveHistory::character(qint64 recordId)
 {
-    if (std::optional<QString> problem = open(Opening::ExistingOnly))
-        return *problem;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return operation<std::variant<CharacterRecord, QString>>(Opening::ExistingOnly, [&] {
+        const std::variant<int, QString> version = begin(Access::Read);
+        if (const auto *problem = std::get_if<QString>(&version))
+            return std::variant<CharacterRecord, QString>(*problem);
+        const auto finish = qScopeGuard([&] { rollback(); });
+        return characterNow(recordId);
+    });
+}
+
+std::variant<CharacterRecord, QString> SaveHistory::characterNow(qint64 recordId)
+{
+    QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT data FROM records WHERE id = ?"));
     query.addBindValue(recordId);
     if (!query.exec())
@@ -350,9 +557,18 @@ std::variant<CharacterRecord, QString> SaveHistory::character(qint64 recordId)
 
 std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
 {
-    if (std::optional<QString> problem = open(Opening::ExistingOnly))
-        return *problem;
-    QSqlQuery query(QSqlDatabase::database(m_connection, false));
+    return operation<std::variant<QList<CharacterRecord>, QString>>(Opening::ExistingOnly, [&] {
+        const std::variant<int, QString> version = begin(Access::Read);
+        if (const auto *problem = std::get_if<QString>(&version))
+            return std::variant<QList<CharacterRecord>, QString>(*problem);
+        const auto finish = qScopeGuard([&] { rollback(); });
+        return rosterNow(saveId);
+    });
+}
+
+std::variant<QList<CharacterRecord>, QString> SaveHistory::rosterNow(qint64 saveId)
+{
+    QSqlQuery query(m_db);
     query.prepare(QStringLiteral("SELECT characters FROM saves WHERE id = ?"));
     query.addBindValue(saveId);
     if (!query.exec())
@@ -364,7 +580,7 @@ std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
         return failure(QStringLiteral("is damaged"), QStringLiteral("a save's list of characters cannot be read"));
     QList<CharacterRecord> characters;
     for (qint64 id : *ids) {
-        std::variant<CharacterRecord, QString> c = character(id);
+        std::variant<CharacterRecord, QString> c = characterNow(id);
         if (auto *problem = std::get_if<QString>(&c))
             return *problem;
         characters.append(std::get<CharacterRecord>(std::move(c)));
@@ -374,17 +590,24 @@ std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
 
 std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
 {
-    if (std::optional<QString> problem = open(Opening::ExistingOnly))
-        return problem;
-    QSqlDatabase db = QSqlDatabase::database(m_connection, false);
-    QSqlQuery query(db);
+    return operation<std::optional<QString>>(Opening::ExistingOnly, [&] { return forgetNow(saveId); });
+}
+
+std::optional<QString> SaveHistory::forgetNow(qint64 saveId)
+{
+    if (m_readOnly)
+        return QStringLiteral("%1 is read-only").arg(shownName());
+    const std::variant<int, QString> version = begin(Access::Write);
+    if (const auto *problem = std::get_if<QString>(&version))
+        return *problem;
+    QSqlQuery query(m_db);
     query.setForwardOnly(true);
     const auto failed = [&](const QString &detail) {
-        db.rollback();
+        rollback();
         return failure(QStringLiteral("could not be written"), detail);
     };
-    if (!db.transaction())
-        return failure(QStringLiteral("could not be written"), db.lastError().text());
+    if (std::get<int>(version) == 0)
+        return failed(QStringLiteral("it holds no saves"));
     query.prepare(QStringLiteral("DELETE FROM saves WHERE id < ?"));
     query.addBindValue(saveId);
     if (!query.exec() || !query.exec(QStringLiteral("SELECT characters FROM saves")))
@@ -409,9 +632,12 @@ std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
         if (!query.exec())
             return failed(query.lastError().text());
     }
-    if (!db.commit())
-        return failure(QStringLiteral("could not be written"), db.lastError().text());
-    // The records still known may have been among those removed.
+    if (!query.exec(QStringLiteral("COMMIT")))
+        return failed(query.lastError().text());
+    // Records another user of this connection knows may be among those
+    // removed.
+    QSqlDriver *driver = m_db.driver();
+    driver->setProperty(RemovalsProperty, driver->property(RemovalsProperty).toLongLong() + 1);
     m_known.clear();
     if (!query.exec(QStringLiteral("VACUUM")) || !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
         return failure(QStringLiteral("could not give the space back"), query.lastError().text());

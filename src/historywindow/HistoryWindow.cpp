@@ -94,13 +94,18 @@ void HistoryWindow::followSaveSet(const QString &path)
 
 void HistoryWindow::reload()
 {
-    std::variant<HistoryContents, QString> read = m_history->read();
+    std::variant<HistoryContents, QString> read = m_commands.withHistory<std::variant<HistoryContents, QString>>(
+        *m_history, QStringLiteral("Reading the history..."), [this] { return m_history->read(); });
     const auto *problem = std::get_if<QString>(&read);
     m_timeline.emplace(problem ? HistoryContents() : std::get<HistoryContents>(std::move(read)));
     const QList<HistorySave> &saves = m_timeline->saves();
     if (problem)
         ui->lblHistoryState->setText(
             QStringLiteral("The history cannot be shown: %1.").arg(DisplayText::shortened(*problem)));
+    else if (m_history->isReadOnly())
+        ui->lblHistoryState->setText(
+            QStringLiteral("%1 is read-only: it is shown as it is, and saves are not added to it.")
+                .arg(DisplayText::shortened(QFileInfo(m_history->path()).fileName())));
     else if (saves.isEmpty())
         ui->lblHistoryState->setText(QStringLiteral("No saves yet: each File > Save adds to the history."));
     else
@@ -221,7 +226,9 @@ void HistoryWindow::enableCommands()
 {
     const bool saveChosen = selectedSave() != nullptr;
     ui->cmdOpenSave->setEnabled(saveChosen);
-    ui->cmdForgetOlder->setEnabled(saveChosen && ui->lstSaves->currentRow() < ui->lstSaves->count() - 1);
+    const bool writable = m_history && !m_history->isReadOnly();
+    ui->cmdForgetOlder->setEnabled(saveChosen && writable
+                                   && ui->lstSaves->currentRow() < ui->lstSaves->count() - 1);
     ui->cmdRestoreCharacter->setEnabled(saveChosen && ui->lstHistoryCharacters->currentItem());
 }
 
@@ -231,7 +238,9 @@ void HistoryWindow::restoreCharacter()
     const QListWidgetItem *item = ui->lstHistoryCharacters->currentItem();
     if (!save || !item)
         return;
-    std::variant<CharacterRecord, QString> read = m_history->character(item->data(RecordRole).toLongLong());
+    const qint64 recordId = item->data(RecordRole).toLongLong();
+    std::variant<CharacterRecord, QString> read = m_commands.withHistory<std::variant<CharacterRecord, QString>>(
+        *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->character(recordId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
         m_dialogs.showMessage(this, QStringLiteral("The character cannot be restored: %1.").arg(*problem));
         return;
@@ -269,7 +278,10 @@ void HistoryWindow::openSave()
     const HistorySave *save = selectedSave();
     if (!save)
         return;
-    std::variant<QList<CharacterRecord>, QString> read = m_history->roster(save->id);
+    const qint64 saveId = save->id;
+    std::variant<QList<CharacterRecord>, QString> read =
+        m_commands.withHistory<std::variant<QList<CharacterRecord>, QString>>(
+            *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->roster(saveId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
         m_dialogs.showMessage(this, QStringLiteral("The save cannot be opened: %1.").arg(*problem));
         return;
@@ -291,7 +303,9 @@ void HistoryWindow::forgetOlder()
     if (m_dialogs.showMessage(this, question, MessageButtons::YesNo, QStringLiteral("Forget Older Saves"))
         != MessageAnswer::Yes)
         return;
-    if (std::optional<QString> problem = m_history->forgetOlderThan(save->id))
+    const qint64 saveId = save->id;
+    if (std::optional<QString> problem = m_commands.withHistory<std::optional<QString>>(
+            *m_history, QStringLiteral("Forgetting older saves..."), [&] { return m_history->forgetOlderThan(saveId); }))
         m_dialogs.showMessage(this, QStringLiteral("The older saves could not be forgotten: %1.").arg(*problem));
     reload();
 }

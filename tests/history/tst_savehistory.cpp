@@ -2,12 +2,14 @@
 #include "history/SaveHistory.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -77,6 +79,10 @@ private slots:
     void forgettingOlderSavesKeepsTheRest();
     void aHistoryItCannotReadIsLeftAsItIs_data();
     void aHistoryItCannotReadIsLeftAsItIs();
+    void aSchemaItDidNotWriteIsLeftAsItIs_data();
+    void aSchemaItDidNotWriteIsLeftAsItIs();
+    void aHistoryItMayNotWriteIsReadAsItIs_data();
+    void aHistoryItMayNotWriteIsReadAsItIs();
     void aFolderInItsPlaceIsReported();
     void noFileIsNoSavesAndIsNotCreated();
     void aKillDuringRecordingLosesOnlyThatSave();
@@ -195,6 +201,14 @@ void TestSaveHistory::changesSinceTheSaveBefore_data()
         << QList<CharacterRecord>{character("Guard"), character("Guard", QStringLiteral("5"))}
         << QList<CharacterRecord>{character("Guard", QStringLiteral("7"))}
         << QStringLiteral("−Guard, Guard STR 12→7");
+    QTest::newRow("one of two of a name changed, the other kept")
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("13")), character("Corwin", QStringLiteral("21"))}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("14")), character("Corwin", QStringLiteral("21"))}
+        << QStringLiteral("Corwin STR 13→14");
+    QTest::newRow("the kept one of a name stood first")
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("21")), character("Corwin", QStringLiteral("13"))}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("14")), character("Corwin", QStringLiteral("21"))}
+        << QStringLiteral("Corwin STR 13→14");
     QTest::newRow("a second of a name")
         << QList<CharacterRecord>{character("Guard")}
         << QList<CharacterRecord>{character("Guard"), character("Guard")} << QStringLiteral("+Guard");
@@ -305,6 +319,110 @@ void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs()
     std::variant<HistoryContents, QString> read = history.read();
     QVERIFY(std::holds_alternative<QString>(read));
     QVERIFY2(std::get<QString>(read).startsWith(problem), qPrintable(std::get<QString>(read)));
+    QCOMPARE(bytesOf(historyPath()), original);
+}
+
+void TestSaveHistory::aSchemaItDidNotWriteIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("object");
+
+    // Were it run, the trigger would hold the recording for minutes.
+    QTest::newRow("a trigger") << QStringLiteral(
+        "CREATE TRIGGER slow AFTER INSERT ON saves BEGIN SELECT count(*) FROM records a, records b, records c,"
+        " records d, records e, records f, records g, records h; END")
+                               << QStringLiteral("a trigger slow");
+    QTest::newRow("a view") << QStringLiteral("CREATE VIEW everyone AS SELECT name FROM records")
+                            << QStringLiteral("a view everyone");
+    QTest::newRow("another table") << QStringLiteral("CREATE TABLE notes(text)") << QStringLiteral("a table notes");
+    QTest::newRow("another column") << QStringLiteral("ALTER TABLE saves ADD COLUMN note TEXT")
+                                    << QStringLiteral("a changed table saves");
+    QTest::newRow("an index") << QStringLiteral("CREATE INDEX by_name ON records(name)")
+                              << QStringLiteral("a index by_name");
+}
+
+// A history that came with a set from elsewhere may hold what this program
+// never wrote; it is neither run nor written.
+void TestSaveHistory::aSchemaItDidNotWriteIsLeftAsItIs()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, object);
+    QList<CharacterRecord> roster;
+    for (int i = 0; i < 20; ++i)
+        roster.append(character(QStringLiteral("Character %1").arg(i), QString::number(i)));
+    {
+        SaveHistory first(historyPath());
+        QCOMPARE(first.record(roster, "party.txt", Start), std::nullopt);
+    }
+    runSql(historyPath(), {statement});
+    const QByteArray original = bytesOf(historyPath());
+
+    SaveHistory history(historyPath());
+    const QString problem =
+        QStringLiteral("party.txt.history holds %1 that Kestrin did not write and was left as it is").arg(object);
+    QCOMPARE(history.record(roster.mid(1), "party.txt", Start.addSecs(60)), problem);
+    QVERIFY(!history.wasCutShort());
+    QCOMPARE(std::get<QString>(history.read()), problem);
+    QCOMPARE(history.forgetOlderThan(1), problem);
+    QCOMPARE(bytesOf(historyPath()), original);
+    // Nor is anything waiting in the log to be folded in.
+    QCOMPARE(QFileInfo(historyPath() + QStringLiteral("-wal")).size(), 0);
+}
+
+void TestSaveHistory::aHistoryItMayNotWriteIsReadAsItIs_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+
+    QTest::newRow("a read-only folder") << false;
+    QTest::newRow("a read-only file") << true;
+}
+
+// Write-ahead logging needs its -shm file beside the history; where the
+// user may not write, the history is still read as it is.
+void TestSaveHistory::aHistoryItMayNotWriteIsReadAsItIs()
+{
+    QFETCH(bool, folderWritable);
+    if (geteuid() != 0)
+        QSKIP("Needs root: the history is read by another user, whom the test becomes.");
+    constexpr uid_t Nobody = 65534;
+
+    {
+        SaveHistory history(historyPath());
+        QCOMPARE(history.record({character("Mira"), character("Bleys")}, "party.txt", Start), std::nullopt);
+        QCOMPARE(history.record({character("Mira")}, "party.txt", Start.addSecs(60)), std::nullopt);
+    }
+    QVERIFY(!QFile::exists(historyPath() + QStringLiteral("-wal")));
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    QCOMPARE(chmod(QFile::encodeName(historyPath()).constData(), 0644), 0);
+    if (folderWritable)
+        QCOMPARE(chown(QFile::encodeName(m_dir->path()).constData(), Nobody, Nobody), 0);
+    const QByteArray original = bytesOf(historyPath());
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // What the child finds, as its exit status: 0 when all is as it
+        // should be.
+        if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+            _exit(10);
+        SaveHistory history(historyPath());
+        std::variant<HistoryContents, QString> read = history.read();
+        if (!std::holds_alternative<HistoryContents>(read))
+            _exit(11);
+        if (std::get<HistoryContents>(read).saves.size() != 2 || !history.isReadOnly())
+            _exit(12);
+        if (std::get<QList<CharacterRecord>>(history.roster(std::get<HistoryContents>(read).saves.at(1).id))
+            != QList<CharacterRecord>{character("Mira")})
+            _exit(13);
+        if (history.record({character("Mira")}, "party.txt", Start.addSecs(120))
+            != QStringLiteral("party.txt.history is read-only"))
+            _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
     QCOMPARE(bytesOf(historyPath()), original);
 }
 

@@ -17,12 +17,16 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 using GuiDriver::find;
 
@@ -52,6 +56,7 @@ private slots:
     void aHistoryThatCannotBeWrittenLeavesTheSave_data();
     void aHistoryThatCannotBeWrittenLeavesTheSave();
     void longNamesAreShownShortened();
+    void anotherProcessReadingTheHistoryLosesNoSave();
 
 private:
     Form1 &window() { return m_fixture.window(); }
@@ -427,6 +432,10 @@ void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave_data()
     QTest::newRow("newer") << QByteArray()
                            << QStringLiteral("party.txt.history was written by a newer version of Kestrin and was "
                                              "left as it is");
+    // Were it run, the trigger would hold File > Save for minutes.
+    QTest::newRow("a trigger") << QByteArray()
+                               << QStringLiteral("party.txt.history holds a trigger slow that Kestrin did not write "
+                                                 "and was left as it is");
 }
 
 void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave()
@@ -437,15 +446,25 @@ void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave()
     const QString historyPath = SaveHistory::pathFor(partyPath());
     if (QTest::currentDataTag() == QByteArray("a folder")) {
         QVERIFY(QDir().mkpath(historyPath));
-    } else if (QTest::currentDataTag() == QByteArray("newer")) {
+    } else if (bytes.isEmpty()) {
         {
+            QList<CharacterRecord> others;
+            for (int i = 0; i < 30; ++i) {
+                CharacterRecord other;
+                other.Name = QStringLiteral("Other %1").arg(i);
+                others.append(other);
+            }
             SaveHistory later(historyPath);
-            QCOMPARE(later.record({}, QStringLiteral("party.txt"), QDateTime::currentDateTime()), std::nullopt);
+            QCOMPARE(later.record(others, QStringLiteral("party.txt"), QDateTime::currentDateTime()), std::nullopt);
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(historyPath);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 2")));
+        QVERIFY(QSqlQuery(db).exec(
+            QTest::currentDataTag() == QByteArray("newer")
+                ? QStringLiteral("PRAGMA user_version = 2")
+                : QStringLiteral("CREATE TRIGGER slow AFTER INSERT ON saves BEGIN SELECT count(*) FROM records a,"
+                                 " records b, records c, records d, records e, records f, records g; END")));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
@@ -487,6 +506,68 @@ void TestHistoryWindow::longNamesAreShownShortened()
     for (const QString &series : chartPoints().keys())
         QVERIFY(series.size() < 3000);
     QVERIFY(QTest::qWaitForWindowExposed(m_history));
+}
+
+// The history stays whole and locked while another process reads it with
+// the History window open: SQLite's locks on the file hold as long as
+// Kestrin has it open, so the other process does not fold the log in and
+// remove it under Kestrin.
+void TestHistoryWindow::anotherProcessReadingTheHistoryLosesNoSave()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("Needs python3, whose sqlite3 module reads the history from another process.");
+    const QString historyPath = SaveHistory::pathFor(partyPath());
+    const auto readOutside = [&] {
+        QProcess reader;
+        reader.start(python, {QStringLiteral("-c"),
+                              QStringLiteral("import sqlite3, sys\n"
+                                             "db = sqlite3.connect(sys.argv[1])\n"
+                                             "print(db.execute('PRAGMA integrity_check').fetchone()[0],"
+                                             " db.execute('SELECT count(*) FROM saves').fetchone()[0])\n"
+                                             "db.close()\n"),
+                              historyPath});
+        if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+            return QStringLiteral("failed: ") + QString::fromUtf8(reader.readAllStandardError());
+        return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    };
+    // Whether this process holds a lock on the history, as /proc/locks lists
+    // them: process number, then the file's device and inode.
+    const auto locked = [&] {
+        struct stat file {};
+        if (stat(QFile::encodeName(historyPath).constData(), &file) != 0)
+            return false;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray inode = ':' + QByteArray::number(qulonglong(file.st_ino));
+        for (const QByteArray &line : locks.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 5 && fields.at(4) == pid && fields.at(5).endsWith(inode))
+                return true;
+        }
+        return false;
+    };
+
+    add(QStringLiteral("Mira"));
+    save();
+    openWindow();
+    setStrength(0, QStringLiteral("13"));
+    save();
+    QCOMPARE(saves()->count(), 2);
+    QVERIFY(locked());
+    QCOMPARE(readOutside(), QStringLiteral("ok 2"));
+    QVERIFY(locked());
+    QVERIFY(QFile::exists(historyPath + QStringLiteral("-wal")));
+
+    setStrength(0, QStringLiteral("14"));
+    save();
+    QCOMPARE(saves()->count(), 3);
+    QVERIFY(locked());
+    QCOMPARE(readOutside(), QStringLiteral("ok 3"));
+    delete m_history;
+    QCOMPARE(readOutside(), QStringLiteral("ok 3"));
 }
 
 QTEST_MAIN(TestHistoryWindow)
