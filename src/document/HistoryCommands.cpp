@@ -36,8 +36,10 @@ HistoryCommands::~HistoryCommands() = default;
 void HistoryCommands::record(const QString &saveSetPath)
 {
     const QString historyPath = SaveHistory::pathFor(saveSetPath);
-    if (!m_history || m_history->path() != historyPath)
+    if (!m_history || m_history->path() != historyPath) {
         m_history = std::make_unique<SaveHistory>(historyPath);
+        m_history->limitOnWindowThread();
+    }
     const Roster &roster = m_document.roster();
     QList<CharacterRecord> characters;
     characters.reserve(roster.RosterCount());
@@ -93,10 +95,10 @@ void HistoryCommands::restoreCharacter(const CharacterRecord &character, int rep
     m_showRoster();
 }
 
-bool HistoryCommands::openSave(QList<CharacterRecord> characters)
+bool HistoryCommands::openSave(QList<CharacterRecord> characters, const QString &saveSetPath)
 {
     if (!m_files.mayDropChanges())
         return false;
-    m_files.restore(LoadedSaveSet{std::move(characters), std::nullopt});
+    m_files.restore(LoadedSaveSet{std::move(characters), std::nullopt}, saveSetPath);
     return true;
 }

@@ -56,9 +56,9 @@ public:
     // that names none.
     void restoreCharacter(const CharacterRecord &character, int replaceSlot);
     // Puts a whole saved roster in place of the one shown, as unsaved
-    // changes with no file, after offering to save the changes there are;
-    // false when the user kept the roster.
-    bool openSave(QList<CharacterRecord> characters);
+    // changes to the save set at saveSetPath, after offering to save the
+    // changes there are; false when the user kept the roster.
+    bool openSave(QList<CharacterRecord> characters, const QString &saveSetPath);
 
 signals:
     // A save was just added to the history file at historyPath.

@@ -20,6 +20,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include <unistd.h>
 
 namespace {
@@ -33,10 +35,36 @@ constexpr int BusyWaitMs = 3000;
 const char *const UsersProperty = "kestrinHistoryUsers";
 const char *const RemovalsProperty = "kestrinHistoryRemovals";
 
-const QString CreateSaves =
+// The schema this program writes. A person with sqlite3 can read it: who
+// was in a save is its rows of save_characters, and every text is text.
+const QString CreateSaves = QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL,"
+                                           " file TEXT NOT NULL)");
+// A record is stored once by its content (hash); likeness is the hash of
+// the record without its name, which tells a rename. An attribute with no
+// value is NULL.
+const QString CreateRecords = QStringLiteral(
+    "CREATE TABLE records(id INTEGER PRIMARY KEY, hash BLOB NOT NULL UNIQUE, likeness BLOB NOT NULL,"
+    " name TEXT NOT NULL, psyche TEXT, strength TEXT, endurance TEXT, warfare TEXT,"
+    " luck INTEGER NOT NULL, moon_stones INTEGER NOT NULL, points_in_reserve INTEGER NOT NULL,"
+    " pattern INTEGER NOT NULL, logrus INTEGER NOT NULL, trump INTEGER NOT NULL, shape_shift INTEGER NOT NULL,"
+    " power_words INTEGER NOT NULL, sorcery INTEGER NOT NULL, conjuration INTEGER NOT NULL,"
+    " picture TEXT NOT NULL, bio TEXT NOT NULL)");
+const QString CreateSubplots = QStringLiteral(
+    "CREATE TABLE subplots(record INTEGER NOT NULL REFERENCES records(id), position INTEGER NOT NULL,"
+    " name TEXT NOT NULL, text TEXT NOT NULL, PRIMARY KEY(record, position)) WITHOUT ROWID");
+const QString CreateSaveCharacters = QStringLiteral(
+    "CREATE TABLE save_characters(save INTEGER NOT NULL REFERENCES saves(id), position INTEGER NOT NULL,"
+    " record INTEGER NOT NULL REFERENCES records(id), PRIMARY KEY(save, position)) WITHOUT ROWID");
+// Forgetting saves looks up which records a save still lists.
+const QString CreateRecordIndex =
+    QStringLiteral("CREATE INDEX save_characters_by_record ON save_characters(record)");
+
+// The first version: a save's record ids packed in one value, each
+// record's whole content in one. Read as it is; migrated on the first write.
+const QString CreateSavesV1 =
     QStringLiteral("CREATE TABLE saves(id INTEGER PRIMARY KEY, time INTEGER NOT NULL, file TEXT NOT NULL,"
                    " characters BLOB NOT NULL)");
-const QString CreateRecords =
+const QString CreateRecordsV1 =
     QStringLiteral("CREATE TABLE records(id INTEGER PRIMARY KEY, hash BLOB NOT NULL UNIQUE, name TEXT NOT NULL,"
                    " psyche TEXT, strength TEXT, endurance TEXT, warfare TEXT,"
                    " luck INTEGER, moon_stones INTEGER, points_in_reserve INTEGER,"
@@ -53,28 +81,22 @@ struct SchemaObject
     friend bool operator==(const SchemaObject &, const SchemaObject &) = default;
 };
 
-// Everything the schema of this version holds, and nothing else.
-const QList<SchemaObject> &schemaObjects()
+// Everything the schema of a version holds, and nothing else.
+const QList<SchemaObject> &schemaObjects(int version)
 {
-    static const QList<SchemaObject> objects{
-        // A save lists its characters' record ids in roster order, packed in
-        // one value: a save then costs one row, not one per character.
-        {QStringLiteral("table"), QStringLiteral("saves"), CreateSaves},
-        // The values the window charts and compares stand beside the
-        // record's bytes, so that reading a long history never decodes a
-        // biography.
-        {QStringLiteral("table"), QStringLiteral("records"), CreateRecords},
-        {QStringLiteral("index"), QStringLiteral("sqlite_autoindex_records_1"), QString()},
-    };
-    return objects;
-}
-
-QByteArray packIds(const QList<qint64> &ids)
-{
-    QByteArray bytes(ids.size() * qsizetype(sizeof(qint64)), Qt::Uninitialized);
-    for (qsizetype i = 0; i < ids.size(); ++i)
-        qToLittleEndian(ids.at(i), bytes.data() + i * sizeof(qint64));
-    return bytes;
+    const QString table = QStringLiteral("table");
+    const QString index = QStringLiteral("index");
+    const SchemaObject hashIndex{index, QStringLiteral("sqlite_autoindex_records_1"), QString()};
+    static const QList<SchemaObject> first{{table, QStringLiteral("saves"), CreateSavesV1},
+                                           {table, QStringLiteral("records"), CreateRecordsV1},
+                                           hashIndex};
+    static const QList<SchemaObject> current{{table, QStringLiteral("saves"), CreateSaves},
+                                             {table, QStringLiteral("records"), CreateRecords},
+                                             hashIndex,
+                                             {table, QStringLiteral("subplots"), CreateSubplots},
+                                             {table, QStringLiteral("save_characters"), CreateSaveCharacters},
+                                             {index, QStringLiteral("save_characters_by_record"), CreateRecordIndex}};
+    return version == 1 ? first : current;
 }
 
 std::optional<QList<qint64>> unpackIds(const QByteArray &bytes)
@@ -92,9 +114,15 @@ QByteArray contentHash(const QByteArray &bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
 }
 
+// Qt binds a null text as NULL; an empty one is a text all the same.
+QString nonNull(const QString &text)
+{
+    return text.isNull() ? QStringLiteral("") : text;
+}
+
 QVariant attributeValue(const Attribute &attribute)
 {
-    return attribute.hasValue() ? QVariant(attribute.text()) : QVariant(QMetaType::fromType<QString>());
+    return attribute.hasValue() ? QVariant(nonNull(attribute.text())) : QVariant(QMetaType::fromType<QString>());
 }
 
 // One connection per file: named by the file's place, with its folder's
@@ -148,11 +176,11 @@ int onBusy(void *context, int)
     return 1;
 }
 
-SaveHistory::Budget budgetHere()
+SaveHistory::Budget budgetHere(bool limited)
 {
     SaveHistory::Budget budget;
     const QCoreApplication *app = QCoreApplication::instance();
-    budget.onWindowThread = app && QThread::currentThread() == app->thread();
+    budget.onWindowThread = limited && app && QThread::currentThread() == app->thread();
     if (budget.onWindowThread) {
         budget.interruptAt.setRemainingTime(SaveHistory::WindowLimitMs);
         budget.waitUntil = budget.interruptAt;
@@ -277,7 +305,7 @@ std::optional<QString> SaveHistory::open(Opening opening)
 template <typename Result, typename Work>
 Result SaveHistory::operation(Opening opening, Work work)
 {
-    m_budget = budgetHere();
+    m_budget = budgetHere(m_limited);
     if (std::optional<QString> problem = open(opening))
         return *problem;
     sqlite3 *handle = handleOf(m_db);
@@ -325,27 +353,31 @@ std::variant<int, QString> SaveHistory::begin(Access access)
     query.finish();
     // An empty file, or one just made: it becomes a history only when
     // there is something to record.
-    if (version == 0 && found.isEmpty())
+    if (version == 0 && found.isEmpty()) {
+        m_version = 0;
         return 0;
+    }
 
-    for (const SchemaObject &expected : schemaObjects()) {
-        if (expected.type != QStringLiteral("table"))
+    const QList<SchemaObject> &expected = schemaObjects(version);
+    for (const SchemaObject &mine : expected) {
+        if (mine.type != QStringLiteral("table"))
             continue;
         const bool present = std::any_of(found.cbegin(), found.cend(), [&](const SchemaObject &object) {
-            return object.type == expected.type && object.name == expected.name;
+            return object.type == mine.type && object.name == mine.name;
         });
         if (!present)
-            return damaged(QStringLiteral("it has no table %1").arg(expected.name));
+            return damaged(QStringLiteral("it has no table %1").arg(mine.name));
     }
     for (const SchemaObject &object : found) {
-        if (schemaObjects().contains(object))
+        if (expected.contains(object))
             continue;
-        const bool ours = std::any_of(schemaObjects().cbegin(), schemaObjects().cend(),
+        const bool ours = std::any_of(expected.cbegin(), expected.cend(),
                                       [&](const SchemaObject &mine) { return mine.name == object.name; });
         const QString what = ours ? QStringLiteral("a changed %1 %2") : QStringLiteral("a %1 %2");
         return fail(QStringLiteral("%1 holds %2 that Kestrin did not write and was left as it is")
                         .arg(shownName(), what.arg(object.type, object.name)));
     }
+    m_version = version;
     return version;
 }
 
@@ -357,12 +389,165 @@ void SaveHistory::rollback()
 std::optional<QString> SaveHistory::createSchema()
 {
     QSqlQuery query(m_db);
-    for (const QString &statement :
-         {CreateSaves, CreateRecords, QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)}) {
+    for (const QString &statement : {CreateSaves, CreateRecords, CreateSubplots, CreateSaveCharacters,
+                                     CreateRecordIndex,
+                                     QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)}) {
         if (!query.exec(statement))
             return failure(QStringLiteral("could not be written"), query.lastError().text());
     }
+    m_version = SchemaVersion;
     return std::nullopt;
+}
+
+std::variant<qint64, QString> SaveHistory::addRecord(const CharacterRecord &c)
+{
+    const QByteArray hash = contentHash(RecordBytes::encode(c));
+    QSqlQuery query(m_db);
+    query.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
+    query.addBindValue(hash);
+    if (!query.exec())
+        return failure(QStringLiteral("could not be written"), query.lastError().text());
+    if (query.next())
+        return query.value(0).toLongLong();
+    query.finish();
+
+    CharacterRecord nameless = c;
+    nameless.Name.clear();
+    query.prepare(QStringLiteral(
+        "INSERT INTO records(hash, likeness, name, psyche, strength, endurance, warfare, luck, moon_stones,"
+        " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery, conjuration, picture, bio)"
+        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(hash);
+    query.addBindValue(contentHash(RecordBytes::encode(nameless)));
+    query.addBindValue(c.Name);
+    for (const Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
+        query.addBindValue(attributeValue(*attribute));
+    for (qint16 number : {c.Luck, c.MoonStones, c.PointsInReserve, c.Pattern, c.Logrus, c.Trump, c.ShapeShift,
+                          c.PowerWords, c.Sorcery, c.Conjuration})
+        query.addBindValue(int(number));
+    query.addBindValue(nonNull(c.ImageFile));
+    query.addBindValue(nonNull(c.BioText));
+    if (!query.exec())
+        return failure(QStringLiteral("could not be written"), query.lastError().text());
+    const qint64 id = query.lastInsertId().toLongLong();
+
+    query.prepare(QStringLiteral("INSERT INTO subplots(record, position, name, text) VALUES(?, ?, ?, ?)"));
+    const int subplots = qBound(0, int(c.SubplotCount), CharacterRecord::MaxSubplots);
+    for (int k = 1; k <= subplots; ++k) {
+        query.addBindValue(id);
+        query.addBindValue(k);
+        query.addBindValue(nonNull(c.SubplotNames[std::size_t(k)]));
+        query.addBindValue(nonNull(c.SubplotText[std::size_t(k)]));
+        if (!query.exec())
+            return failure(QStringLiteral("could not be written"), query.lastError().text());
+    }
+    return id;
+}
+
+std::optional<QString> SaveHistory::addSave(qint64 saveId, const QDateTime &time, const QString &fileName,
+                                            const QList<qint64> &recordIds)
+{
+    QSqlQuery query(m_db);
+    query.prepare(saveId > 0 ? QStringLiteral("INSERT INTO saves(id, time, file) VALUES(?, ?, ?)")
+                             : QStringLiteral("INSERT INTO saves(time, file) VALUES(?, ?)"));
+    if (saveId > 0)
+        query.addBindValue(saveId);
+    query.addBindValue(time.toMSecsSinceEpoch());
+    query.addBindValue(fileName);
+    if (!query.exec())
+        return failure(QStringLiteral("could not be written"), query.lastError().text());
+    const qint64 id = saveId > 0 ? saveId : query.lastInsertId().toLongLong();
+    query.prepare(QStringLiteral("INSERT INTO save_characters(save, position, record) VALUES(?, ?, ?)"));
+    for (qsizetype position = 0; position < recordIds.size(); ++position) {
+        query.addBindValue(id);
+        query.addBindValue(qint64(position) + 1);
+        query.addBindValue(recordIds.at(position));
+        if (!query.exec())
+            return failure(QStringLiteral("could not be written"), query.lastError().text());
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SaveHistory::migrate()
+{
+    // Every save and record of the first version, read whole before its
+    // tables go; a record that cannot be read leaves the file as it is.
+    QSqlQuery query(m_db);
+    query.setForwardOnly(true);
+    const auto damaged = [&](const QString &detail) {
+        return failure(QStringLiteral("is damaged and was left as it is"), detail);
+    };
+    if (!query.exec(QStringLiteral("SELECT id, data FROM records")))
+        return damaged(query.lastError().text());
+    QHash<qint64, CharacterRecord> records;
+    while (query.next()) {
+        std::optional<CharacterRecord> c = RecordBytes::decode(query.value(1).toByteArray());
+        if (!c)
+            return damaged(QStringLiteral("a character cannot be read"));
+        records.insert(query.value(0).toLongLong(), std::move(*c));
+    }
+    struct OldSave
+    {
+        qint64 id;
+        QDateTime time;
+        QString file;
+        QList<qint64> records;
+    };
+    QList<OldSave> saves;
+    if (!query.exec(QStringLiteral("SELECT id, time, file, characters FROM saves ORDER BY id")))
+        return damaged(query.lastError().text());
+    while (query.next()) {
+        const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
+        if (!ids)
+            return damaged(QStringLiteral("a save's list of characters cannot be read"));
+        for (qint64 id : *ids) {
+            if (!records.contains(id))
+                return damaged(QStringLiteral("a save lists a character it does not hold"));
+        }
+        saves.append({query.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
+                      query.value(2).toString(), *ids});
+    }
+    query.finish();
+
+    for (const QString &statement : {QStringLiteral("DROP TABLE saves"), QStringLiteral("DROP TABLE records")}) {
+        if (!query.exec(statement))
+            return failure(QStringLiteral("could not be written"), query.lastError().text());
+    }
+    if (std::optional<QString> problem = createSchema())
+        return problem;
+    // Records equal by content that the first version told apart become one.
+    QHash<qint64, qint64> newIds;
+    for (auto record = records.cbegin(); record != records.cend(); ++record) {
+        std::variant<qint64, QString> id = addRecord(record.value());
+        if (const auto *problem = std::get_if<QString>(&id))
+            return *problem;
+        newIds.insert(record.key(), std::get<qint64>(id));
+    }
+    for (const OldSave &save : saves) {
+        QList<qint64> ids;
+        for (qint64 id : save.records)
+            ids.append(newIds.value(id));
+        if (std::optional<QString> problem = addSave(save.id, save.time, save.file, ids))
+            return problem;
+    }
+    return std::nullopt;
+}
+
+std::optional<QString> SaveHistory::beginWrite()
+{
+    if (m_readOnly)
+        return QStringLiteral("%1 is read-only").arg(shownName());
+    const std::variant<int, QString> version = begin(Access::Write);
+    if (const auto *problem = std::get_if<QString>(&version))
+        return *problem;
+    std::optional<QString> problem;
+    if (m_version == 0)
+        problem = createSchema();
+    else if (m_version < SchemaVersion)
+        problem = migrate();
+    if (problem)
+        rollback();
+    return problem;
 }
 
 std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &characters, const QString &fileName,
@@ -375,43 +560,26 @@ std::optional<QString> SaveHistory::record(const QList<CharacterRecord> &charact
 std::optional<QString> SaveHistory::recordNow(const QList<CharacterRecord> &characters, const QString &fileName,
                                               const QDateTime &time)
 {
-    if (m_readOnly)
-        return QStringLiteral("%1 is read-only").arg(shownName());
-    const std::variant<int, QString> version = begin(Access::Write);
-    if (const auto *problem = std::get_if<QString>(&version))
-        return *problem;
+    const bool wasNew = QFileInfo(m_path).size() == 0;
+    if (std::optional<QString> problem = beginWrite())
+        return problem;
 
     QSqlQuery query(m_db);
-    const auto failed = [&](const QSqlError &error) {
+    const auto failed = [&](const QString &problem) {
         rollback();
         m_known.clear();
-        return failure(QStringLiteral("could not be written"), error.text());
+        return problem;
     };
-    const bool created = std::get<int>(version) == 0;
-    if (created) {
-        if (std::optional<QString> problem = createSchema()) {
-            rollback();
-            return problem;
-        }
-    }
     // Another running copy that changed the file, or another user of this
     // connection that forgot saves, may have removed records this one knows.
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
-        return failed(query.lastError());
+        return failed(failure(QStringLiteral("could not be written"), query.lastError().text()));
     const qint64 dataVersion = query.value(0).toLongLong();
     const qint64 removals = m_db.driver()->property(RemovalsProperty).toLongLong();
     if (dataVersion != m_dataVersion || removals != m_removals)
         m_known.clear();
     m_dataVersion = dataVersion;
     m_removals = removals;
-
-    QSqlQuery findRecord(m_db);
-    findRecord.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
-    QSqlQuery addRecord(m_db);
-    addRecord.prepare(QStringLiteral(
-        "INSERT INTO records(hash, name, psyche, strength, endurance, warfare, luck, moon_stones,"
-        " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery, conjuration, data)"
-        " VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
 
     QHash<QString, QList<KnownRecord>> known;
     QList<qint64> ids;
@@ -425,41 +593,19 @@ std::optional<QString> SaveHistory::recordNow(const QList<CharacterRecord> &char
             }
         }
         if (recordId == 0) {
-            const QByteArray bytes = RecordBytes::encode(c);
-            const QByteArray hash = contentHash(bytes);
-            findRecord.addBindValue(hash);
-            if (!findRecord.exec())
-                return failed(findRecord.lastError());
-            if (findRecord.next()) {
-                recordId = findRecord.value(0).toLongLong();
-            } else {
-                addRecord.addBindValue(hash);
-                addRecord.addBindValue(c.Name);
-                for (const Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare})
-                    addRecord.addBindValue(attributeValue(*attribute));
-                for (qint16 number : {c.Luck, c.MoonStones, c.PointsInReserve, c.Pattern, c.Logrus, c.Trump,
-                                      c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
-                    addRecord.addBindValue(int(number));
-                addRecord.addBindValue(bytes);
-                if (!addRecord.exec())
-                    return failed(addRecord.lastError());
-                recordId = addRecord.lastInsertId().toLongLong();
-            }
-            findRecord.finish();
+            std::variant<qint64, QString> added = addRecord(c);
+            if (const auto *problem = std::get_if<QString>(&added))
+                return failed(*problem);
+            recordId = std::get<qint64>(added);
         }
         known[c.Name].append({c, recordId});
         ids.append(recordId);
     }
-
-    query.prepare(QStringLiteral("INSERT INTO saves(time, file, characters) VALUES(?, ?, ?)"));
-    query.addBindValue(time.toMSecsSinceEpoch());
-    query.addBindValue(fileName);
-    query.addBindValue(packIds(ids));
-    if (!query.exec())
-        return failed(query.lastError());
+    if (std::optional<QString> problem = addSave(0, time, fileName, ids))
+        return failed(*problem);
     if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(query.lastError());
-    if (created) {
+        return failed(failure(QStringLiteral("could not be written"), query.lastError().text()));
+    if (wasNew) {
         // Write-ahead logging, synced at checkpoints rather than at each
         // save: a commit that waited for the disk three times cost the save
         // more than a fifth of its own time. A crash or a kill still leaves
@@ -488,15 +634,21 @@ std::variant<HistoryContents, QString> SaveHistory::readNow()
     if (const auto *problem = std::get_if<QString>(&version))
         return *problem;
     const auto finish = qScopeGuard([&] { rollback(); });
-    if (std::get<int>(version) == 0)
+    if (m_version == 0)
         return contents;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
+    const auto unreadable = [&] { return failure(QStringLiteral("could not be read"), query.lastError().text()); };
 
-    if (!query.exec(QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck, moon_stones,"
-                                   " points_in_reserve, pattern, logrus, trump, shape_shift, power_words,"
-                                   " sorcery, conjuration FROM records")))
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    if (!query.exec(m_version == 1 ? QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck,"
+                                                    " moon_stones, points_in_reserve, pattern, logrus, trump,"
+                                                    " shape_shift, power_words, sorcery, conjuration, NULL"
+                                                    " FROM records")
+                                   : QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck,"
+                                                    " moon_stones, points_in_reserve, pattern, logrus, trump,"
+                                                    " shape_shift, power_words, sorcery, conjuration, likeness"
+                                                    " FROM records")))
+        return unreadable();
     QHash<qint64, QString> names;
     while (query.next()) {
         const qint64 id = query.value(0).toLongLong();
@@ -505,28 +657,56 @@ std::variant<HistoryContents, QString> SaveHistory::readNow()
         for (int column = 2; column < 16; ++column)
             values << query.value(column).toString();
         contents.values.insert(id, values);
+        // The first version keeps no likeness: no rename is seen in it.
+        contents.likeness.insert(id, query.value(16).toByteArray());
     }
+    if (query.lastError().isValid())
+        return unreadable();
 
-    if (!query.exec(QStringLiteral("SELECT id, time, file, characters FROM saves ORDER BY id")))
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    const auto listed = [&](qint64 id, HistorySave &save) {
+        const auto name = names.constFind(id);
+        if (name == names.cend())
+            return false;
+        save.characters.append({*name, id});
+        return true;
+    };
+    if (!query.exec(m_version == 1 ? QStringLiteral("SELECT id, time, file, characters FROM saves ORDER BY id")
+                                   : QStringLiteral("SELECT id, time, file FROM saves ORDER BY id")))
+        return unreadable();
+    QHash<qint64, qsizetype> saveAt;
     while (query.next()) {
         HistorySave save;
         save.id = query.value(0).toLongLong();
         save.time = QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong());
         save.fileName = query.value(2).toString();
-        const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
-        if (!ids)
-            return failure(QStringLiteral("is damaged"), QStringLiteral("a save's list of characters cannot be read"));
-        for (qint64 id : *ids) {
-            const auto name = names.constFind(id);
-            if (name == names.cend())
-                return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
-            save.characters.append({*name, id});
+        if (m_version == 1) {
+            const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
+            if (!ids)
+                return failure(QStringLiteral("is damaged"),
+                               QStringLiteral("a save's list of characters cannot be read"));
+            for (qint64 id : *ids) {
+                if (!listed(id, save))
+                    return failure(QStringLiteral("is damaged"),
+                                   QStringLiteral("a save lists a character it does not hold"));
+            }
         }
+        saveAt.insert(save.id, contents.saves.size());
         contents.saves.append(save);
     }
     if (query.lastError().isValid())
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+        return unreadable();
+    if (m_version == 1)
+        return contents;
+
+    if (!query.exec(QStringLiteral("SELECT save, record FROM save_characters ORDER BY save, position")))
+        return unreadable();
+    while (query.next()) {
+        const auto at = saveAt.constFind(query.value(0).toLongLong());
+        if (at == saveAt.cend() || !listed(query.value(1).toLongLong(), contents.saves[*at]))
+            return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
+    }
+    if (query.lastError().isValid())
+        return unreadable();
     return contents;
 }
 
@@ -543,16 +723,58 @@ std::variant<CharacterRecord, QString> SaveHistory::character(qint64 recordId)
 
 std::variant<CharacterRecord, QString> SaveHistory::characterNow(qint64 recordId)
 {
+    const QString damaged = failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT data FROM records WHERE id = ?"));
+    if (m_version == 1) {
+        query.prepare(QStringLiteral("SELECT data FROM records WHERE id = ?"));
+        query.addBindValue(recordId);
+        if (!query.exec())
+            return failure(QStringLiteral("could not be read"), query.lastError().text());
+        if (!query.next())
+            return failure(QStringLiteral("is damaged"), QStringLiteral("a character is missing"));
+        if (std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray()))
+            return *c;
+        return damaged;
+    }
+
+    query.prepare(QStringLiteral("SELECT name, psyche, strength, endurance, warfare, luck, moon_stones,"
+                                 " points_in_reserve, pattern, logrus, trump, shape_shift, power_words, sorcery,"
+                                 " conjuration, picture, bio FROM records WHERE id = ?"));
     query.addBindValue(recordId);
     if (!query.exec())
         return failure(QStringLiteral("could not be read"), query.lastError().text());
     if (!query.next())
         return failure(QStringLiteral("is damaged"), QStringLiteral("a character is missing"));
-    if (std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray()))
-        return *c;
-    return failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
+    CharacterRecord c;
+    c.Name = query.value(0).toString();
+    int column = 1;
+    for (Attribute *attribute : {&c.Psyche, &c.Strength, &c.Endurance, &c.Warfare}) {
+        const QVariant value = query.value(column++);
+        *attribute = value.isNull() ? Attribute::none() : Attribute(value.toString());
+    }
+    for (qint16 *number : {&c.Luck, &c.MoonStones, &c.PointsInReserve, &c.Pattern, &c.Logrus, &c.Trump,
+                           &c.ShapeShift, &c.PowerWords, &c.Sorcery, &c.Conjuration}) {
+        const qint64 value = query.value(column++).toLongLong();
+        if (value < std::numeric_limits<qint16>::min() || value > std::numeric_limits<qint16>::max())
+            return damaged;
+        *number = qint16(value);
+    }
+    c.ImageFile = query.value(column++).toString();
+    c.BioText = query.value(column++).toString();
+
+    query.prepare(QStringLiteral("SELECT position, name, text FROM subplots WHERE record = ? ORDER BY position"));
+    query.addBindValue(recordId);
+    if (!query.exec())
+        return failure(QStringLiteral("could not be read"), query.lastError().text());
+    while (query.next()) {
+        // Subplots stand at 1, 2, 3 ... with no gap, as many as a record holds.
+        if (query.value(0).toLongLong() != c.SubplotCount + 1 || c.SubplotCount >= CharacterRecord::MaxSubplots)
+            return damaged;
+        ++c.SubplotCount;
+        c.SubplotNames[std::size_t(c.SubplotCount)] = query.value(1).toString();
+        c.SubplotText[std::size_t(c.SubplotCount)] = query.value(2).toString();
+    }
+    return c;
 }
 
 std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
@@ -569,17 +791,30 @@ std::variant<QList<CharacterRecord>, QString> SaveHistory::roster(qint64 saveId)
 std::variant<QList<CharacterRecord>, QString> SaveHistory::rosterNow(qint64 saveId)
 {
     QSqlQuery query(m_db);
-    query.prepare(QStringLiteral("SELECT characters FROM saves WHERE id = ?"));
+    query.prepare(m_version == 1 ? QStringLiteral("SELECT characters FROM saves WHERE id = ?")
+                                 : QStringLiteral("SELECT id FROM saves WHERE id = ?"));
     query.addBindValue(saveId);
     if (!query.exec())
         return failure(QStringLiteral("could not be read"), query.lastError().text());
     if (!query.next())
         return failure(QStringLiteral("is damaged"), QStringLiteral("the save is missing"));
-    const std::optional<QList<qint64>> ids = unpackIds(query.value(0).toByteArray());
-    if (!ids)
-        return failure(QStringLiteral("is damaged"), QStringLiteral("a save's list of characters cannot be read"));
+    QList<qint64> ids;
+    if (m_version == 1) {
+        const std::optional<QList<qint64>> packed = unpackIds(query.value(0).toByteArray());
+        if (!packed)
+            return failure(QStringLiteral("is damaged"),
+                           QStringLiteral("a save's list of characters cannot be read"));
+        ids = *packed;
+    } else {
+        query.prepare(QStringLiteral("SELECT record FROM save_characters WHERE save = ? ORDER BY position"));
+        query.addBindValue(saveId);
+        if (!query.exec())
+            return failure(QStringLiteral("could not be read"), query.lastError().text());
+        while (query.next())
+            ids.append(query.value(0).toLongLong());
+    }
     QList<CharacterRecord> characters;
-    for (qint64 id : *ids) {
+    for (qint64 id : ids) {
         std::variant<CharacterRecord, QString> c = characterNow(id);
         if (auto *problem = std::get_if<QString>(&c))
             return *problem;
@@ -595,44 +830,23 @@ std::optional<QString> SaveHistory::forgetOlderThan(qint64 saveId)
 
 std::optional<QString> SaveHistory::forgetNow(qint64 saveId)
 {
-    if (m_readOnly)
-        return QStringLiteral("%1 is read-only").arg(shownName());
-    const std::variant<int, QString> version = begin(Access::Write);
-    if (const auto *problem = std::get_if<QString>(&version))
-        return *problem;
+    if (std::optional<QString> problem = beginWrite())
+        return problem;
     QSqlQuery query(m_db);
-    query.setForwardOnly(true);
     const auto failed = [&](const QString &detail) {
         rollback();
         return failure(QStringLiteral("could not be written"), detail);
     };
-    if (std::get<int>(version) == 0)
-        return failed(QStringLiteral("it holds no saves"));
+    query.prepare(QStringLiteral("DELETE FROM save_characters WHERE save < ?"));
+    query.addBindValue(saveId);
+    if (!query.exec())
+        return failed(query.lastError().text());
     query.prepare(QStringLiteral("DELETE FROM saves WHERE id < ?"));
     query.addBindValue(saveId);
-    if (!query.exec() || !query.exec(QStringLiteral("SELECT characters FROM saves")))
-        return failed(query.lastError().text());
-    QSet<qint64> listed;
-    while (query.next()) {
-        const std::optional<QList<qint64>> ids = unpackIds(query.value(0).toByteArray());
-        if (!ids)
-            return failed(QStringLiteral("a save's list of characters cannot be read"));
-        listed.unite(QSet<qint64>(ids->cbegin(), ids->cend()));
-    }
-    if (!query.exec(QStringLiteral("SELECT id FROM records")))
-        return failed(query.lastError().text());
-    QList<qint64> unlisted;
-    while (query.next()) {
-        if (!listed.contains(query.value(0).toLongLong()))
-            unlisted.append(query.value(0).toLongLong());
-    }
-    query.prepare(QStringLiteral("DELETE FROM records WHERE id = ?"));
-    for (qint64 id : unlisted) {
-        query.addBindValue(id);
-        if (!query.exec())
-            return failed(query.lastError().text());
-    }
-    if (!query.exec(QStringLiteral("COMMIT")))
+    if (!query.exec()
+        || !query.exec(QStringLiteral("DELETE FROM records WHERE id NOT IN (SELECT record FROM save_characters)"))
+        || !query.exec(QStringLiteral("DELETE FROM subplots WHERE record NOT IN (SELECT id FROM records)"))
+        || !query.exec(QStringLiteral("COMMIT")))
         return failed(query.lastError().text());
     // Records another user of this connection knows may be among those
     // removed.

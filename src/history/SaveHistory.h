@@ -30,11 +30,14 @@ struct HistorySave
 };
 
 // What the History window reads: every save, oldest first, and the values
-// of each record they name (HistoryTimeline::FieldNames order, as texts).
+// of each record they name (HistoryTimeline::fieldNames() order, as texts).
 struct HistoryContents
 {
     QList<HistorySave> saves;
     QHash<qint64, QStringList> values;
+    // Each record's content but its name, as a hash: two records alike in
+    // everything else are a rename.
+    QHash<qint64, QByteArray> likeness;
 };
 
 // The history of one save set: the file NAME.txt.history beside it, an
@@ -48,9 +51,9 @@ struct HistoryContents
 // holds anything this program did not write is never written. Every
 // SaveHistory of one file in the process shares one connection: a second
 // connection, or any other opening of the file, would drop SQLite's locks on
-// it when closed. On the application's main thread an operation is cut
-// short after WindowLimitMs (wasCutShort() then says so, and nothing was
-// changed); elsewhere it waits for another running copy a while.
+// it when closed. Once limitOnWindowThread() was called, an operation on
+// the application's main thread is cut short after WindowLimitMs
+// (wasCutShort() then says so, and nothing was changed).
 //
 // Failures are values: a sentence fragment saying why ("party.txt.history
 // is damaged (...)"), for the caller to put in its own message. A file that
@@ -60,7 +63,7 @@ class SaveHistory
 {
 public:
     // The schema this program writes, kept in PRAGMA user_version.
-    static constexpr int SchemaVersion = 1;
+    static constexpr int SchemaVersion = 2;
     // How long an operation may hold the window's thread.
     static constexpr int WindowLimitMs = 100;
 
@@ -77,6 +80,7 @@ public:
     // Whether the file is read as it is, since it cannot be written; known
     // once it was opened.
     bool isReadOnly() const { return m_readOnly; }
+    void limitOnWindowThread() { m_limited = true; }
     // Whether the last operation failed only for taking longer than the
     // window's thread may wait; run again off it, it may succeed.
     bool wasCutShort() const { return m_budget.cutShort; }
@@ -127,6 +131,15 @@ private:
     std::variant<int, QString> begin(Access access);
     void rollback();
     std::optional<QString> createSchema();
+    // Starts a write: the schema made in an empty file, a first version's
+    // file migrated to this one.
+    std::optional<QString> beginWrite();
+    std::optional<QString> migrate();
+    // The id of the record with c's content, added when there is none.
+    std::variant<qint64, QString> addRecord(const CharacterRecord &c);
+    // A save listing these records; saveId 0 takes the next id.
+    std::optional<QString> addSave(qint64 saveId, const QDateTime &time, const QString &fileName,
+                                   const QList<qint64> &recordIds);
     std::optional<QString> recordNow(const QList<CharacterRecord> &characters, const QString &fileName,
                                      const QDateTime &time);
     std::variant<HistoryContents, QString> readNow();
@@ -141,6 +154,9 @@ private:
     // The shared connection, once this object has taken its part in it.
     QSqlDatabase m_db;
     bool m_readOnly = false;
+    bool m_limited = false;
+    // The schema version found at the start of the current transaction.
+    int m_version = 0;
     Budget m_budget;
     // The records this object last recorded, by name, with their ids: a save
     // that leaves a character unchanged need not encode, hash or look it up.

@@ -3,12 +3,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <thread>
 #include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
@@ -59,6 +63,26 @@ void runSql(const QString &path, const QStringList &statements)
     QSqlDatabase::removeDatabase(QStringLiteral("test"));
 }
 
+// The first column of each row a query gives, through a connection of the
+// test's own.
+QStringList queried(const QString &path, const QString &statement)
+{
+    QStringList column;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("not opened")};
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            return {query.lastError().text()};
+        while (query.next())
+            column << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("query"));
+    return column;
+}
+
 } // namespace
 
 // The history file kept beside a save set: each save recorded with its characters, a record stored
@@ -76,6 +100,7 @@ private slots:
     void changesSinceTheSaveBefore_data();
     void changesSinceTheSaveBefore();
     void chartPointsReadRankWordsAndSkipOtherTexts();
+    void chartFollowsARename();
     void forgettingOlderSavesKeepsTheRest();
     void aHistoryItCannotReadIsLeftAsItIs_data();
     void aHistoryItCannotReadIsLeftAsItIs();
@@ -83,9 +108,12 @@ private slots:
     void aSchemaItDidNotWriteIsLeftAsItIs();
     void aHistoryItMayNotWriteIsReadAsItIs_data();
     void aHistoryItMayNotWriteIsReadAsItIs();
+    void aFirstVersionHistoryIsReadThenMigratedOnWriting();
+    void aSaveIsRowsAndTextsAnyoneCanQuery();
     void aFolderInItsPlaceIsReported();
     void noFileIsNoSavesAndIsNotCreated();
     void aKillDuringRecordingLosesOnlyThatSave();
+    void aBusyHistoryIsLeftOnTheWindowsThreadAndWaitedForOffIt();
 
 private:
     QString historyPath() const { return m_dir->filePath(QStringLiteral("party.txt.history")); }
@@ -186,7 +214,7 @@ void TestSaveHistory::changesSinceTheSaveBefore_data()
                                 << QStringLiteral("+Mira");
     QTest::newRow("added, removed, changed")
         << QList<CharacterRecord>{character("Bleys"), character("Corwin")}
-        << QList<CharacterRecord>{character("Corwin", QStringLiteral("15")), character("Mira")}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("15")), character("Mira", QStringLiteral("9"))}
         << QStringLiteral("+Mira, −Bleys, Corwin STR 12→15");
     QTest::newRow("two values") << QList<CharacterRecord>{character("Corwin")} << QList<CharacterRecord>{stronger}
                                 << QStringLiteral("Corwin STR 12→15 LUCK 3→4");
@@ -209,6 +237,18 @@ void TestSaveHistory::changesSinceTheSaveBefore_data()
         << QList<CharacterRecord>{character("Corwin", QStringLiteral("21")), character("Corwin", QStringLiteral("13"))}
         << QList<CharacterRecord>{character("Corwin", QStringLiteral("14")), character("Corwin", QStringLiteral("21"))}
         << QStringLiteral("Corwin STR 13→14");
+    QTest::newRow("a rename") << QList<CharacterRecord>{character("Bleys"), character("Mira")}
+                              << QList<CharacterRecord>{character("Bleys"), character("Mirabel")}
+                              << QStringLiteral("Mira → Mirabel");
+    QTest::newRow("a rename and a change are a new character")
+        << QList<CharacterRecord>{character("Mira")} << QList<CharacterRecord>{character("Mirabel", QStringLiteral("13"))}
+        << QStringLiteral("+Mirabel, −Mira");
+    CharacterRecord nullBio = character("Corwin");
+    nullBio.BioText = QString();
+    CharacterRecord emptyBio = character("Corwin");
+    emptyBio.BioText = QStringLiteral("");
+    QTest::newRow("an empty bio read back") << QList<CharacterRecord>{nullBio} << QList<CharacterRecord>{emptyBio}
+                                            << QString();
     QTest::newRow("a second of a name")
         << QList<CharacterRecord>{character("Guard")}
         << QList<CharacterRecord>{character("Guard"), character("Guard")} << QStringLiteral("+Guard");
@@ -242,14 +282,34 @@ void TestSaveHistory::chartPointsReadRankWordsAndSkipOtherTexts()
 
     const HistoryTimeline timeline(readAll(history));
     const int strength = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Strength")));
-    const auto at = [](int day, double value) {
-        return QPointF(double(Start.addDays(day).toMSecsSinceEpoch()), value);
-    };
-    QCOMPARE(timeline.points(QStringLiteral("Mira"), strength),
-             (QList<QPointF>{at(0, 12), at(1, -10), at(3, -25), at(4, 20)}));
+    // Each save at its place: 0 for the first.
+    const auto at = [](int save, double value) { return QPointF(save, value); };
+    const QString mira = timeline.track(0, 1);
+    QCOMPARE(timeline.trackName(mira), QStringLiteral("Mira"));
+    QCOMPARE(timeline.points(mira, strength), (QList<QPointF>{at(0, 12), at(1, -10), at(3, -25), at(4, 20)}));
     const int luck = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Luck")));
-    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).size(), 6);
-    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).last(), at(9, 3));
+    const QString bleys = timeline.track(5, 0);
+    QCOMPARE(timeline.points(bleys, luck).size(), 6);
+    QCOMPARE(timeline.points(bleys, luck).last(), at(5, 3));
+}
+
+// A renamed character is the same character to the chart.
+void TestSaveHistory::chartFollowsARename()
+{
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Bleys"), character("Mira", "12")}, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record({character("Bleys"), character("Mira", "14")}, "party.txt", Start.addDays(1)),
+             std::nullopt);
+    QCOMPARE(history.record({character("Mirabel", "14"), character("Bleys")}, "party.txt", Start.addDays(2)),
+             std::nullopt);
+    const HistoryTimeline timeline(readAll(history));
+    const int strength = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Strength")));
+    QCOMPARE(timeline.changes(2, [](const QString &text) { return text; }), QStringLiteral("Mira → Mirabel"));
+    const QString mira = timeline.track(0, 1);
+    QCOMPARE(timeline.track(2, 0), mira);
+    QCOMPARE(timeline.trackName(mira), QStringLiteral("Mirabel"));
+    QCOMPARE(timeline.points(mira, strength), (QList<QPointF>{{0, 12}, {1, 14}, {2, 14}}));
+    QCOMPARE(timeline.track(2, 1), timeline.track(0, 0));
 }
 
 void TestSaveHistory::forgettingOlderSavesKeepsTheRest()
@@ -291,7 +351,7 @@ void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs_data()
                                                    QStringLiteral("PRAGMA user_version = 1")}
                                     << QByteArray()
                                     << QStringLiteral("party.txt.history is damaged and was left as it is");
-    QTest::newRow("newer") << QStringList{QStringLiteral("CREATE TABLE future(x)"), QStringLiteral("PRAGMA user_version = 2")}
+    QTest::newRow("newer") << QStringList{QStringLiteral("CREATE TABLE future(x)"), QStringLiteral("PRAGMA user_version = 3")}
                            << QByteArray()
                            << QStringLiteral(
                                   "party.txt.history was written by a newer version of Kestrin and was left as it is");
@@ -426,6 +486,105 @@ void TestSaveHistory::aHistoryItMayNotWriteIsReadAsItIs()
     QCOMPARE(bytesOf(historyPath()), original);
 }
 
+// A history of Kestrin's first version (a save's characters packed in one
+// value, each record in one) is read as it is and left so, until the next
+// save is recorded in it: then all of it moves to rows and texts.
+void TestSaveHistory::aFirstVersionHistoryIsReadThenMigratedOnWriting()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KESTRIN_TEST_DATA_DIR "/history/party-v1.txt.history"), historyPath()));
+    QVERIFY(QFile::setPermissions(historyPath(), QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray original = bytesOf(historyPath());
+    const auto asIs = [](const QString &text) { return text; };
+
+    CharacterRecord mira;
+    mira.Name = QStringLiteral("Mira");
+    mira.Psyche = Attribute(QStringLiteral("Amber"));
+    mira.Strength = Attribute(QStringLiteral("12"));
+    mira.Endurance = Attribute(QStringLiteral("10"));
+    mira.Luck = 3;
+    mira.MoonStones = 2;
+    mira.BioText = QStringLiteral("Born in Amber.");
+    mira.SubplotCount = 1;
+    mira.SubplotNames[1] = QStringLiteral("The Pattern");
+    mira.SubplotText[1] = QStringLiteral("Walked it.");
+    mira.Pattern = 1;
+    CharacterRecord stronger = mira;
+    stronger.Strength = Attribute(QStringLiteral("15"));
+    CharacterRecord bleys;
+    bleys.Name = QStringLiteral("Bleys");
+    bleys.Psyche = Attribute(QStringLiteral("Chaos"));
+    bleys.Strength = Attribute(QStringLiteral("20"));
+    bleys.Endurance = Attribute(QString());
+    bleys.Warfare = Attribute(QStringLiteral("Human"));
+    bleys.Luck = 1;
+    bleys.PointsInReserve = 5;
+    bleys.Logrus = 2;
+    const QList<QList<CharacterRecord>> rosters{{mira, bleys}, {stronger, bleys}, {bleys, stronger}};
+    const QDateTime first = QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+
+    const auto checkSaves = [&](SaveHistory &history, const HistoryContents &contents) {
+        QCOMPARE(contents.saves.size(), rosters.size());
+        for (qsizetype save = 0; save < rosters.size(); ++save) {
+            QCOMPARE(contents.saves.at(save).time, first.addSecs(60 * save));
+            QCOMPARE(contents.saves.at(save).fileName, QStringLiteral("party.txt"));
+            QCOMPARE(std::get<QList<CharacterRecord>>(history.roster(contents.saves.at(save).id)), rosters.at(save));
+        }
+        const HistoryTimeline timeline(contents);
+        QCOMPARE(timeline.changes(0, asIs), QStringLiteral("+Mira, +Bleys"));
+        QCOMPARE(timeline.changes(2, asIs), QString());
+    };
+    {
+        SaveHistory history(historyPath());
+        const HistoryContents contents = readAll(history);
+        checkSaves(history, contents);
+        // The first version told an empty text from a null one.
+        QCOMPARE(HistoryTimeline(contents).changes(1, asIs), QStringLiteral("Mira STR 12→15, Bleys changed"));
+    }
+    QCOMPARE(bytesOf(historyPath()), original);
+    QCOMPARE(queried(historyPath(), QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({bleys}, "party.txt", first.addDays(1)), std::nullopt);
+    HistoryContents contents = readAll(history);
+    QCOMPARE(contents.saves.size(), 4);
+    QCOMPARE(contents.saves.last().time, first.addDays(1));
+    contents.saves.removeLast();
+    checkSaves(history, contents);
+    const HistoryTimeline timeline(contents);
+    QCOMPARE(timeline.changes(1, asIs), QStringLiteral("Mira STR 12→15"));
+    QCOMPARE(queried(historyPath(), QStringLiteral("PRAGMA user_version")),
+             QStringList{QString::number(SaveHistory::SchemaVersion)});
+    // The two Bleys of the first version are one record now.
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT count(*) FROM records")), QStringList{"3"});
+}
+
+// Who was in a save, and a character's bio, for anyone with sqlite3.
+void TestSaveHistory::aSaveIsRowsAndTextsAnyoneCanQuery()
+{
+    CharacterRecord mira = character("Mira");
+    mira.SubplotCount = 1;
+    mira.SubplotNames[1] = QStringLiteral("Rebma");
+    mira.SubplotText[1] = QStringLiteral("Under the sea.");
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Bleys")}, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record({character("Bleys"), character("Corwin")}, "party.txt", Start.addSecs(60)), std::nullopt);
+    QCOMPARE(history.record({character("Corwin"), mira, character("Bleys")}, "party.txt", Start.addSecs(120)),
+             std::nullopt);
+
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT records.name FROM save_characters JOIN records"
+                                                   " ON records.id = save_characters.record"
+                                                   " WHERE save_characters.save = 3 ORDER BY position")),
+             (QStringList{"Corwin", "Mira", "Bleys"}));
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT bio FROM records WHERE name = 'Mira'")),
+             QStringList{"Born in Amber."});
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT subplots.text FROM subplots JOIN records"
+                                                   " ON records.id = subplots.record WHERE records.name = 'Mira'")),
+             QStringList{"Under the sea."});
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT typeof(strength) || typeof(bio) FROM records"
+                                                   " WHERE name = 'Mira'")),
+             QStringList{"texttext"});
+}
+
 void TestSaveHistory::aFolderInItsPlaceIsReported()
 {
     QVERIFY(QDir(m_dir->path()).mkdir(QStringLiteral("party.txt.history")));
@@ -493,6 +652,49 @@ void TestSaveHistory::aKillDuringRecordingLosesOnlyThatSave()
         QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+// While another process writes the history, a recording on the window's
+// thread gives up at once and says so; run again on a thread of its own, it
+// waits its turn.
+void TestSaveHistory::aBusyHistoryIsLeftOnTheWindowsThreadAndWaitedForOffIt()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("Needs python3, whose sqlite3 module holds the history from another process.");
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Mira")}, "party.txt", Start), std::nullopt);
+
+    QProcess writer;
+    writer.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import sqlite3, sys, time\n"
+                                         "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "db.execute('BEGIN IMMEDIATE')\n"
+                                         "print('writing', flush=True)\n"
+                                         "time.sleep(1.5)\n"
+                                         "db.execute('COMMIT')\n"),
+                          historyPath()});
+    QVERIFY(writer.waitForReadyRead(30000));
+    QCOMPARE(writer.readAllStandardOutput().trimmed(), QByteArray("writing"));
+
+    history.limitOnWindowThread();
+    const std::optional<QString> refused = history.record({character("Mira", "13")}, "party.txt", Start.addSecs(60));
+    QVERIFY(refused);
+    QVERIFY(history.wasCutShort());
+
+    std::optional<QString> recorded = QStringLiteral("not run");
+    history.letThreadGo();
+    std::thread worker([&] {
+        history.takeThread();
+        recorded = history.record({character("Mira", "13")}, "party.txt", Start.addSecs(60));
+        history.letThreadGo();
+    });
+    worker.join();
+    history.takeThread();
+    QCOMPARE(recorded, std::nullopt);
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(readAll(history).saves.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSaveHistory)
