@@ -20,12 +20,13 @@ package_build_dir="${KESTRIN_PACKAGE_BUILD_DIR:-$here/build-package}"
 # Debian packages, one list per purpose.
 # Building: the compiler, CMake, Ninja, the Qt development packages. Qt
 # Charts' CMake files need Qt OpenGL's, which its package does not bring;
-# the tests read PDF files with Qt Pdf.
+# the tests read PDF files with Qt Pdf. The history sets SQLite's defensive
+# settings on the connection Qt's driver opened, through SQLite's own API.
 build_packages=(
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
-    libbenchmark-dev
+    libbenchmark-dev libsqlite3-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
 # libraries of the Compare and Print modules, Qt's SQLite driver for the

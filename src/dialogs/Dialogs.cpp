@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QAbstractButton>
 #include <QMessageBox>
 
 #include <memory>
@@ -45,6 +46,11 @@ MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, Messa
     } else {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setEscapeButton(QMessageBox::Cancel);
+    }
+    if (buttons == MessageButtons::ReplaceAddBesideCancel) {
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Replace"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("&Add Beside"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
     }
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {

@@ -11,7 +11,9 @@
 
 class QWidget;
 
-enum class MessageButtons { Ok, YesNo, YesNoCancel };
+// ReplaceAddBesideCancel: Yes, No and Cancel as the words of a question
+// about a character whose name is taken ("Replace", "Add Beside", "Cancel").
+enum class MessageButtons { Ok, YesNo, YesNoCancel, ReplaceAddBesideCancel };
 
 // The button the user pressed; the numbers are the classic message-box codes.
 enum class MessageAnswer { Ok = 1, Cancel = 2, Yes = 6, No = 7 };

@@ -126,10 +126,10 @@ bool FileCommands::read(const QString &path)
     return true;
 }
 
-void FileCommands::restore(LoadedSaveSet restored)
+void FileCommands::restore(LoadedSaveSet restored, const QString &path)
 {
     load(restored, QStringLiteral("Restore"));
-    m_document.restored();
+    m_document.restored(path);
     if (restored.detailsProblem)
         m_dialogs.showMessage(m_window, *restored.detailsProblem);
 }

@@ -67,9 +67,10 @@ public:
     // the program may end.
     bool mayQuit();
 
-    // Puts a roster brought back from an auto-save in place of the one shown,
-    // as unsaved changes with no file.
-    void restore(LoadedSaveSet restored);
+    // Puts a roster brought back from an auto-save or the history in place
+    // of the one shown, as unsaved changes to the save set at path (none
+    // when empty).
+    void restore(LoadedSaveSet restored, const QString &path = QString());
 
 signals:
     // The save set at path was just read by Open.

@@ -2,11 +2,9 @@
 
 #include "document/HistoryCommands.h"
 
-#include "history/SaveHistory.h"
 #include "model/Roster.h"
 #include "dialogs/Dialogs.h"
 #include "document/FileCommands.h"
-#include "document/LongWork.h"
 #include "modules/HistoryModule.h"
 #include "modules/ModuleLoader.h"
 #include "document/RosterDocument.h"
@@ -38,8 +36,10 @@ HistoryCommands::~HistoryCommands() = default;
 void HistoryCommands::record(const QString &saveSetPath)
 {
     const QString historyPath = SaveHistory::pathFor(saveSetPath);
-    if (!m_history || m_history->path() != historyPath)
+    if (!m_history || m_history->path() != historyPath) {
         m_history = std::make_unique<SaveHistory>(historyPath);
+        m_history->limitOnWindowThread();
+    }
     const Roster &roster = m_document.roster();
     QList<CharacterRecord> characters;
     characters.reserve(roster.RosterCount());
@@ -47,17 +47,19 @@ void HistoryCommands::record(const QString &saveSetPath)
         characters.append(roster.at(slot));
     const QString fileName = QFileInfo(saveSetPath).fileName();
     const QDateTime now = QDateTime::currentDateTime();
+    // The save set is written: a recording cut short loses nothing, and
+    // runs again where it may take its time.
+    const std::function<std::optional<QString>()> recordNow = [&] {
+        return m_history->record(characters, fileName, now);
+    };
     std::optional<QString> problem;
-    if (LongWork::isLarge(roster)) {
-        // A connection to the history serves only the thread that opened it:
-        // the recording thread opens one of its own.
-        const QString what = tr("Recording %1 in its history...").arg(fileName);
-        problem = m_longWork.run<std::optional<QString>>(
-            true, what, [&] { return SaveHistory(historyPath).record(characters, fileName, now); });
+    const bool large = LongWork::isLarge(roster);
+    if (!large)
+        problem = recordNow();
+    if (large || m_history->wasCutShort()) {
+        problem = offThread(*m_history, tr("Recording %1 in its history...").arg(fileName), recordNow);
         if (!problem)
             m_status.tellSaved(saveSetPath);
-    } else {
-        problem = m_history->record(characters, fileName, now);
     }
     if (problem) {
         m_status.tell(QStringLiteral("Saved to %1; its history could not be written: %2.").arg(fileName, *problem));
@@ -93,10 +95,10 @@ void HistoryCommands::restoreCharacter(const CharacterRecord &character, int rep
     m_showRoster();
 }
 
-bool HistoryCommands::openSave(QList<CharacterRecord> characters)
+bool HistoryCommands::openSave(QList<CharacterRecord> characters, const QString &saveSetPath)
 {
     if (!m_files.mayDropChanges())
         return false;
-    m_files.restore(LoadedSaveSet{std::move(characters), std::nullopt});
+    m_files.restore(LoadedSaveSet{std::move(characters), std::nullopt}, saveSetPath);
     return true;
 }

@@ -172,12 +172,12 @@ void RosterDocument::autoSaved()
     m_writtenRevision = m_revision;
 }
 
-void RosterDocument::restored()
+void RosterDocument::restored(const QString &path)
 {
     m_history.clear();
     m_history.resetClean();
     m_writtenRevision = m_revision;
-    setFilePath(QString());
+    setFilePath(path);
 }
 
 void RosterDocument::close(const QString &text, const std::function<void(Roster &)> &change)

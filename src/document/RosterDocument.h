@@ -49,9 +49,9 @@ public:
     // The roster was just written to the auto-save set; the file and the
     // unsaved changes stay.
     void autoSaved();
-    // The roster was brought back from an auto-save: a new history, no
-    // file, and all of it unsaved.
-    void restored();
+    // The roster was brought back from an auto-save or the history: a new
+    // history, the file at path (none when empty), and all of it unsaved.
+    void restored(const QString &path = QString());
     // Runs change as the step that closes the roster's file: afterwards
     // there is no file and nothing left to save. Undoing the step brings the
     // file back with the roster, saved or unsaved as it was; redoing it

@@ -2,6 +2,7 @@
 
 #include "history/SaveHistory.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -28,14 +29,34 @@ public:
     const QList<HistorySave> &saves() const { return m_contents.saves; }
 
     // What changed in save index since the one before it: "+Mira, −Bleys,
-    // Corwin STR 12→15". Characters are matched by name, in roster order
-    // when names repeat. shown makes each name and value fit for showing.
+    // Corwin STR 12→15, Mira → Mirabel". Characters are matched by name
+    // (those left as they were first, then in roster order), and a character
+    // that left a save while one alike in all but the name came is a rename.
+    // shown makes each name and value fit for showing.
     QString changes(qsizetype index, const std::function<QString(const QString &)> &shown) const;
 
-    // The value of field for the first character called name in each save
-    // that has one, at the save's time (milliseconds since the epoch).
-    QList<QPointF> points(const QString &name, int field) const;
+    // Which character of the history a save's character is: the same from
+    // save to save for as long as it stays, also across a rename.
+    QString track(qsizetype save, qsizetype position) const;
+    bool hasTrack(const QString &track) const { return m_trackNames.contains(track); }
+    // The name the character of track has in the last save it is in.
+    QString trackName(const QString &track) const;
+    // The value of field for the character of track in each save that has
+    // it, at the save's place in saves() (0 for the first).
+    QList<QPointF> points(const QString &track, int field) const;
 
 private:
+    // How one save's characters follow from those of the save before: the
+    // position each had there (-1: new), and which of them were renamed.
+    struct Step
+    {
+        QList<qsizetype> from;
+        QList<bool> renamed;
+    };
+    Step pair(qsizetype index) const;
+
     HistoryContents m_contents;
+    QList<Step> m_steps;
+    QList<QStringList> m_tracks;
+    QHash<QString, QString> m_trackNames;
 };

@@ -12,9 +12,12 @@ namespace {
 // The layout is fixed by the history file's schema version, not by Qt's.
 constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_4;
 
+// A null text and an empty one are the same text: they give the same bytes,
+// which QDataStream's own form of a QByteArray would not.
 void writeText(QDataStream &out, const QString &text)
 {
-    out << text.toUtf8();
+    const QByteArray bytes = text.toUtf8();
+    out.writeBytes(bytes.constData(), uint(bytes.size()));
 }
 
 QString readText(QDataStream &in)

@@ -11,7 +11,7 @@
 #include "document/RosterDocument.h"
 
 #include <QChart>
-#include <QDateTimeAxis>
+#include <QCategoryAxis>
 #include <QFileInfo>
 #include <QLineSeries>
 #include <QLocale>
@@ -21,7 +21,7 @@
 namespace {
 
 constexpr int SaveRole = Qt::UserRole;
-constexpr int NameRole = Qt::UserRole + 1;
+constexpr int TrackRole = Qt::UserRole + 1;
 constexpr int RecordRole = Qt::UserRole + 2;
 
 const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
@@ -42,9 +42,9 @@ HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, History
     QChart *chart = ui->chartHistory->chart();
     chart->legend()->setAlignment(Qt::AlignBottom);
     // The axes stay; each value shown changes their ranges and series.
-    m_time = new QDateTimeAxis(chart);
-    m_time->setFormat(QStringLiteral("yyyy-MM-dd"));
-    m_time->setTickCount(4);
+    // One place on the time axis per save, labelled with its time.
+    m_time = new QCategoryAxis(chart);
+    m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_values = new QValueAxis(chart);
     chart->addAxis(m_time, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);
@@ -56,11 +56,11 @@ HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, History
     });
     connect(ui->lstSaves, &QListWidget::currentRowChanged, this, &HistoryWindow::showCharacters);
     connect(ui->lstHistoryCharacters, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) {
-        const QString name = item->data(NameRole).toString();
+        const QString track = item->data(TrackRole).toString();
         if (item->checkState() == Qt::Checked)
-            m_charted.insert(name);
+            m_charted.insert(track);
         else
-            m_charted.remove(name);
+            m_charted.remove(track);
         showChart();
     });
     connect(ui->lstHistoryCharacters, &QListWidget::currentRowChanged, this, &HistoryWindow::enableCommands);
@@ -87,6 +87,7 @@ void HistoryWindow::followSaveSet(const QString &path)
     if (m_history && m_history->path() == historyPath)
         return;
     m_history = std::make_unique<SaveHistory>(historyPath);
+    m_history->limitOnWindowThread();
     m_charted.clear();
     setWindowTitle(QStringLiteral("History of %1").arg(DisplayText::shortened(QFileInfo(path).fileName())));
     reload();
@@ -94,13 +95,41 @@ void HistoryWindow::followSaveSet(const QString &path)
 
 void HistoryWindow::reload()
 {
-    std::variant<HistoryContents, QString> read = m_history->read();
+    std::variant<HistoryContents, QString> read = m_commands.withHistory<std::variant<HistoryContents, QString>>(
+        *m_history, QStringLiteral("Reading the history..."), [this] { return m_history->read(); });
     const auto *problem = std::get_if<QString>(&read);
+    // A character charted since a save the timeline no longer starts with
+    // (older saves forgotten) stays charted under its name.
+    QHash<QString, QString> chartedNames;
+    if (m_timeline) {
+        for (const QString &track : std::as_const(m_charted))
+            chartedNames.insert(track, m_timeline->trackName(track));
+    }
     m_timeline.emplace(problem ? HistoryContents() : std::get<HistoryContents>(std::move(read)));
     const QList<HistorySave> &saves = m_timeline->saves();
+    if (!saves.isEmpty()) {
+        QSet<QString> charted;
+        QStringList lost;
+        for (const QString &track : std::as_const(m_charted)) {
+            if (!m_timeline->hasTrack(track))
+                lost << chartedNames.value(track);
+            else
+                charted.insert(track);
+        }
+        const QList<HistoryCharacter> &last = saves.last().characters;
+        for (qsizetype position = 0; position < last.size(); ++position) {
+            if (lost.removeOne(last.at(position).name))
+                charted.insert(m_timeline->track(saves.size() - 1, position));
+        }
+        m_charted = charted;
+    }
     if (problem)
         ui->lblHistoryState->setText(
             QStringLiteral("The history cannot be shown: %1.").arg(DisplayText::shortened(*problem)));
+    else if (m_history->isReadOnly())
+        ui->lblHistoryState->setText(
+            QStringLiteral("%1 is read-only: it is shown as it is, and saves are not added to it.")
+                .arg(DisplayText::shortened(QFileInfo(m_history->path()).fileName())));
     else if (saves.isEmpty())
         ui->lblHistoryState->setText(QStringLiteral("No saves yet: each File > Save adds to the history."));
     else
@@ -110,7 +139,7 @@ void HistoryWindow::reload()
     // A first look checks the first character, so that the chart shows
     // something.
     if (m_charted.isEmpty() && !saves.isEmpty() && !saves.last().characters.isEmpty())
-        m_charted.insert(saves.last().characters.first().name);
+        m_charted.insert(m_timeline->track(saves.size() - 1, 0));
 
     {
         const QSignalBlocker quiet(ui->lstSaves);
@@ -154,11 +183,14 @@ void HistoryWindow::showCharacters()
         const QSignalBlocker quiet(ui->lstHistoryCharacters);
         ui->lstHistoryCharacters->clear();
         if (const HistorySave *save = selectedSave()) {
-            for (const HistoryCharacter &c : save->characters) {
+            const qsizetype index = ui->lstSaves->currentItem()->data(SaveRole).toLongLong();
+            for (qsizetype position = 0; position < save->characters.size(); ++position) {
+                const HistoryCharacter &c = save->characters.at(position);
+                const QString track = m_timeline->track(index, position);
                 auto *item = new QListWidgetItem(DisplayText::shortened(c.name), ui->lstHistoryCharacters);
-                item->setData(NameRole, c.name);
+                item->setData(TrackRole, track);
                 item->setData(RecordRole, c.recordId);
-                item->setCheckState(m_charted.contains(c.name) ? Qt::Checked : Qt::Unchecked);
+                item->setCheckState(m_charted.contains(track) ? Qt::Checked : Qt::Unchecked);
             }
         }
     }
@@ -170,17 +202,25 @@ void HistoryWindow::showChart()
 {
     QChart *chart = ui->chartHistory->chart();
     chart->removeAllSeries();
+    for (const QString &label : m_time->categoriesLabels())
+        m_time->remove(label);
     if (!m_timeline)
         return;
     const int field = ui->cboHistoryValue->currentIndex();
     chart->setTitle(ui->cboHistoryValue->currentText());
 
-    QStringList names(m_charted.cbegin(), m_charted.cend());
-    names.sort(Qt::CaseInsensitive);
+    // Each character under its name in the last save it is in.
+    QList<std::pair<QString, QString>> charted;
+    for (const QString &track : std::as_const(m_charted))
+        charted.append({m_timeline->trackName(track), track});
+    std::sort(charted.begin(), charted.end(), [](const auto &a, const auto &b) {
+        const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.second < b.second;
+    });
     QList<QList<QPointF>> lines;
     std::optional<std::pair<QPointF, QPointF>> bounds;
-    for (const QString &name : names) {
-        lines.append(m_timeline->points(name, field));
+    for (const auto &[name, track] : charted) {
+        lines.append(m_timeline->points(track, field));
         for (const QPointF &point : lines.last()) {
             if (!bounds)
                 bounds.emplace(point, point);
@@ -194,13 +234,26 @@ void HistoryWindow::showChart()
         const double spread = qMax(1.0, (bounds->second.y() - bounds->first.y()) / 10);
         m_values->setRange(bounds->first.y() - spread, bounds->second.y() + spread);
         m_values->applyNiceNumbers();
-        const qint64 from = qint64(bounds->first.x());
-        const qint64 to = qMax(qint64(bounds->second.x()), from + 60000);
-        m_time->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
+        // The saves charted, each at its place; a label for every one when
+        // they are few, for every few when they are many.
+        const int first = int(bounds->first.x());
+        const int last = int(bounds->second.x());
+        constexpr int MostLabels = 6;
+        const int every = (last - first) / MostLabels + 1;
+        for (int index = first; index <= last; index += every) {
+            // The axis takes a label once: saves of one second get their
+            // number beside it.
+            QString label = shownTime(m_timeline->saves().at(index));
+            if (m_time->categoriesLabels().contains(label))
+                label += QStringLiteral(" (%1)").arg(index + 1);
+            m_time->append(label, index);
+        }
+        m_time->setStartValue(first);
+        m_time->setRange(first - 0.5, last + 0.5);
     }
-    for (qsizetype line = 0; line < names.size(); ++line) {
+    for (qsizetype line = 0; line < charted.size(); ++line) {
         auto *series = new QLineSeries(chart);
-        series->setName(DisplayText::shortened(names.at(line)));
+        series->setName(DisplayText::shortened(charted.at(line).first));
         series->setPointsVisible(true);
         series->replace(lines.at(line));
         chart->addSeries(series);
@@ -221,7 +274,9 @@ void HistoryWindow::enableCommands()
 {
     const bool saveChosen = selectedSave() != nullptr;
     ui->cmdOpenSave->setEnabled(saveChosen);
-    ui->cmdForgetOlder->setEnabled(saveChosen && ui->lstSaves->currentRow() < ui->lstSaves->count() - 1);
+    const bool writable = m_history && !m_history->isReadOnly();
+    ui->cmdForgetOlder->setEnabled(saveChosen && writable
+                                   && ui->lstSaves->currentRow() < ui->lstSaves->count() - 1);
     ui->cmdRestoreCharacter->setEnabled(saveChosen && ui->lstHistoryCharacters->currentItem());
 }
 
@@ -231,7 +286,9 @@ void HistoryWindow::restoreCharacter()
     const QListWidgetItem *item = ui->lstHistoryCharacters->currentItem();
     if (!save || !item)
         return;
-    std::variant<CharacterRecord, QString> read = m_history->character(item->data(RecordRole).toLongLong());
+    const qint64 recordId = item->data(RecordRole).toLongLong();
+    std::variant<CharacterRecord, QString> read = m_commands.withHistory<std::variant<CharacterRecord, QString>>(
+        *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->character(recordId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
         m_dialogs.showMessage(this, QStringLiteral("The character cannot be restored: %1.").arg(*problem));
         return;
@@ -248,7 +305,7 @@ void HistoryWindow::restoreCharacter()
     if (sameName >= 0) {
         const MessageAnswer answer = m_dialogs.showMessage(
             this, QStringLiteral("Replace %1 with the one saved on %2?").arg(name, shownTime(*save)),
-            MessageButtons::YesNoCancel, QStringLiteral("Restore Character"));
+            MessageButtons::ReplaceAddBesideCancel, QStringLiteral("Restore Character"));
         if (answer == MessageAnswer::Cancel)
             return;
         if (answer == MessageAnswer::Yes)
@@ -269,12 +326,19 @@ void HistoryWindow::openSave()
     const HistorySave *save = selectedSave();
     if (!save)
         return;
-    std::variant<QList<CharacterRecord>, QString> read = m_history->roster(save->id);
+    const qint64 saveId = save->id;
+    std::variant<QList<CharacterRecord>, QString> read =
+        m_commands.withHistory<std::variant<QList<CharacterRecord>, QString>>(
+            *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->roster(saveId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
         m_dialogs.showMessage(this, QStringLiteral("The save cannot be opened: %1.").arg(*problem));
         return;
     }
-    m_commands.openSave(std::get<QList<CharacterRecord>>(std::move(read)));
+    // The save comes back as the set's roster, unsaved: saving it puts it
+    // back in the set.
+    QString saveSetPath = m_history->path();
+    saveSetPath.chop(QStringLiteral(".history").size());
+    m_commands.openSave(std::get<QList<CharacterRecord>>(std::move(read)), saveSetPath);
 }
 
 void HistoryWindow::forgetOlder()
@@ -284,14 +348,17 @@ void HistoryWindow::forgetOlder()
         return;
     const int older = ui->lstSaves->count() - 1 - ui->lstSaves->currentRow();
     const QString question =
-        QStringLiteral("Forget the %1 %2 older than the one of %3? They cannot be brought back.")
-            .arg(older)
-            .arg(older == 1 ? QStringLiteral("save") : QStringLiteral("saves"))
-            .arg(shownTime(*save));
+        older == 1 ? QStringLiteral("Forget the 1 save older than the one of %1? It cannot be brought back.")
+                         .arg(shownTime(*save))
+                   : QStringLiteral("Forget the %1 saves older than the one of %2? They cannot be brought back.")
+                         .arg(older)
+                         .arg(shownTime(*save));
     if (m_dialogs.showMessage(this, question, MessageButtons::YesNo, QStringLiteral("Forget Older Saves"))
         != MessageAnswer::Yes)
         return;
-    if (std::optional<QString> problem = m_history->forgetOlderThan(save->id))
+    const qint64 saveId = save->id;
+    if (std::optional<QString> problem = m_commands.withHistory<std::optional<QString>>(
+            *m_history, QStringLiteral("Forgetting older saves..."), [&] { return m_history->forgetOlderThan(saveId); }))
         m_dialogs.showMessage(this, QStringLiteral("The older saves could not be forgotten: %1.").arg(*problem));
     reload();
 }

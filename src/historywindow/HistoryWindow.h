@@ -10,7 +10,7 @@
 #include <optional>
 
 class Dialogs;
-class QDateTimeAxis;
+class QCategoryAxis;
 class QValueAxis;
 class HistoryCommands;
 class RosterDocument;
@@ -56,8 +56,9 @@ private:
     HistoryCommands &m_commands;
     std::unique_ptr<SaveHistory> m_history;
     std::optional<HistoryTimeline> m_timeline;
-    // Checked by name, so that a character stays charted from save to save.
+    // Checked by the timeline's track, so that a character stays charted
+    // from save to save, also when renamed.
     QSet<QString> m_charted;
-    QDateTimeAxis *m_time;
+    QCategoryAxis *m_time;
     QValueAxis *m_values;
 };

@@ -26,6 +26,7 @@ private slots:
     void messageBoxBearsKestrinTitle();
     void messageBoxKeepsGivenTitleAndReturnsAnswer_data();
     void messageBoxKeepsGivenTitleAndReturnsAnswer();
+    void aNameQuestionsButtonsSayWhatTheyDo();
     void fileDialogReturnsChosenPath();
     void fileDialogCancelGivesNoPath();
     void openDialogTakesATypedNameAsItStands_data();
@@ -104,6 +105,22 @@ void TestQtDialogs::messageBoxKeepsGivenTitleAndReturnsAnswer()
                                    MessageButtons::YesNoCancel, QStringLiteral("Save")),
              answer);
     QCOMPARE(m_seenTitle, QStringLiteral("Save"));
+}
+
+void TestQtDialogs::aNameQuestionsButtonsSayWhatTheyDo()
+{
+    QStringList texts;
+    whenModal([&texts](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        for (QMessageBox::StandardButton button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+            texts << box->button(button)->text();
+        box->button(QMessageBox::No)->click();
+    });
+    QCOMPARE(m_dialogs.showMessage(nullptr, QStringLiteral("Replace Mira with the one saved on 2026-03-01?"),
+                                   MessageButtons::ReplaceAddBesideCancel, QStringLiteral("Restore Character")),
+             MessageAnswer::No);
+    QCOMPARE(texts, (QStringList{"&Replace", "&Add Beside", "Cancel"}));
 }
 
 void TestQtDialogs::fileDialogReturnsChosenPath()

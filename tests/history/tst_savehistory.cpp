@@ -2,12 +2,18 @@
 #include "history/SaveHistory.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <csignal>
+#include <thread>
+#include <sys/stat.h>
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +63,26 @@ void runSql(const QString &path, const QStringList &statements)
     QSqlDatabase::removeDatabase(QStringLiteral("test"));
 }
 
+// The first column of each row a query gives, through a connection of the
+// test's own.
+QStringList queried(const QString &path, const QString &statement)
+{
+    QStringList column;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("query"));
+        db.setDatabaseName(path);
+        if (!db.open())
+            return {QStringLiteral("not opened")};
+        QSqlQuery query(db);
+        if (!query.exec(statement))
+            return {query.lastError().text()};
+        while (query.next())
+            column << query.value(0).toString();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("query"));
+    return column;
+}
+
 } // namespace
 
 // The history file kept beside a save set: each save recorded with its characters, a record stored
@@ -74,12 +100,20 @@ private slots:
     void changesSinceTheSaveBefore_data();
     void changesSinceTheSaveBefore();
     void chartPointsReadRankWordsAndSkipOtherTexts();
+    void chartFollowsARename();
     void forgettingOlderSavesKeepsTheRest();
     void aHistoryItCannotReadIsLeftAsItIs_data();
     void aHistoryItCannotReadIsLeftAsItIs();
+    void aSchemaItDidNotWriteIsLeftAsItIs_data();
+    void aSchemaItDidNotWriteIsLeftAsItIs();
+    void aHistoryItMayNotWriteIsReadAsItIs_data();
+    void aHistoryItMayNotWriteIsReadAsItIs();
+    void aFirstVersionHistoryIsReadThenMigratedOnWriting();
+    void aSaveIsRowsAndTextsAnyoneCanQuery();
     void aFolderInItsPlaceIsReported();
     void noFileIsNoSavesAndIsNotCreated();
     void aKillDuringRecordingLosesOnlyThatSave();
+    void aBusyHistoryIsLeftOnTheWindowsThreadAndWaitedForOffIt();
 
 private:
     QString historyPath() const { return m_dir->filePath(QStringLiteral("party.txt.history")); }
@@ -180,7 +214,7 @@ void TestSaveHistory::changesSinceTheSaveBefore_data()
                                 << QStringLiteral("+Mira");
     QTest::newRow("added, removed, changed")
         << QList<CharacterRecord>{character("Bleys"), character("Corwin")}
-        << QList<CharacterRecord>{character("Corwin", QStringLiteral("15")), character("Mira")}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("15")), character("Mira", QStringLiteral("9"))}
         << QStringLiteral("+Mira, −Bleys, Corwin STR 12→15");
     QTest::newRow("two values") << QList<CharacterRecord>{character("Corwin")} << QList<CharacterRecord>{stronger}
                                 << QStringLiteral("Corwin STR 12→15 LUCK 3→4");
@@ -195,6 +229,26 @@ void TestSaveHistory::changesSinceTheSaveBefore_data()
         << QList<CharacterRecord>{character("Guard"), character("Guard", QStringLiteral("5"))}
         << QList<CharacterRecord>{character("Guard", QStringLiteral("7"))}
         << QStringLiteral("−Guard, Guard STR 12→7");
+    QTest::newRow("one of two of a name changed, the other kept")
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("13")), character("Corwin", QStringLiteral("21"))}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("14")), character("Corwin", QStringLiteral("21"))}
+        << QStringLiteral("Corwin STR 13→14");
+    QTest::newRow("the kept one of a name stood first")
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("21")), character("Corwin", QStringLiteral("13"))}
+        << QList<CharacterRecord>{character("Corwin", QStringLiteral("14")), character("Corwin", QStringLiteral("21"))}
+        << QStringLiteral("Corwin STR 13→14");
+    QTest::newRow("a rename") << QList<CharacterRecord>{character("Bleys"), character("Mira")}
+                              << QList<CharacterRecord>{character("Bleys"), character("Mirabel")}
+                              << QStringLiteral("Mira → Mirabel");
+    QTest::newRow("a rename and a change are a new character")
+        << QList<CharacterRecord>{character("Mira")} << QList<CharacterRecord>{character("Mirabel", QStringLiteral("13"))}
+        << QStringLiteral("+Mirabel, −Mira");
+    CharacterRecord nullBio = character("Corwin");
+    nullBio.BioText = QString();
+    CharacterRecord emptyBio = character("Corwin");
+    emptyBio.BioText = QStringLiteral("");
+    QTest::newRow("an empty bio read back") << QList<CharacterRecord>{nullBio} << QList<CharacterRecord>{emptyBio}
+                                            << QString();
     QTest::newRow("a second of a name")
         << QList<CharacterRecord>{character("Guard")}
         << QList<CharacterRecord>{character("Guard"), character("Guard")} << QStringLiteral("+Guard");
@@ -228,14 +282,34 @@ void TestSaveHistory::chartPointsReadRankWordsAndSkipOtherTexts()
 
     const HistoryTimeline timeline(readAll(history));
     const int strength = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Strength")));
-    const auto at = [](int day, double value) {
-        return QPointF(double(Start.addDays(day).toMSecsSinceEpoch()), value);
-    };
-    QCOMPARE(timeline.points(QStringLiteral("Mira"), strength),
-             (QList<QPointF>{at(0, 12), at(1, -10), at(3, -25), at(4, 20)}));
+    // Each save at its place: 0 for the first.
+    const auto at = [](int save, double value) { return QPointF(save, value); };
+    const QString mira = timeline.track(0, 1);
+    QCOMPARE(timeline.trackName(mira), QStringLiteral("Mira"));
+    QCOMPARE(timeline.points(mira, strength), (QList<QPointF>{at(0, 12), at(1, -10), at(3, -25), at(4, 20)}));
     const int luck = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Luck")));
-    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).size(), 6);
-    QCOMPARE(timeline.points(QStringLiteral("Bleys"), luck).last(), at(9, 3));
+    const QString bleys = timeline.track(5, 0);
+    QCOMPARE(timeline.points(bleys, luck).size(), 6);
+    QCOMPARE(timeline.points(bleys, luck).last(), at(5, 3));
+}
+
+// A renamed character is the same character to the chart.
+void TestSaveHistory::chartFollowsARename()
+{
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Bleys"), character("Mira", "12")}, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record({character("Bleys"), character("Mira", "14")}, "party.txt", Start.addDays(1)),
+             std::nullopt);
+    QCOMPARE(history.record({character("Mirabel", "14"), character("Bleys")}, "party.txt", Start.addDays(2)),
+             std::nullopt);
+    const HistoryTimeline timeline(readAll(history));
+    const int strength = int(HistoryTimeline::fieldNames().indexOf(QStringLiteral("Strength")));
+    QCOMPARE(timeline.changes(2, [](const QString &text) { return text; }), QStringLiteral("Mira → Mirabel"));
+    const QString mira = timeline.track(0, 1);
+    QCOMPARE(timeline.track(2, 0), mira);
+    QCOMPARE(timeline.trackName(mira), QStringLiteral("Mirabel"));
+    QCOMPARE(timeline.points(mira, strength), (QList<QPointF>{{0, 12}, {1, 14}, {2, 14}}));
+    QCOMPARE(timeline.track(2, 1), timeline.track(0, 0));
 }
 
 void TestSaveHistory::forgettingOlderSavesKeepsTheRest()
@@ -277,7 +351,7 @@ void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs_data()
                                                    QStringLiteral("PRAGMA user_version = 1")}
                                     << QByteArray()
                                     << QStringLiteral("party.txt.history is damaged and was left as it is");
-    QTest::newRow("newer") << QStringList{QStringLiteral("CREATE TABLE future(x)"), QStringLiteral("PRAGMA user_version = 2")}
+    QTest::newRow("newer") << QStringList{QStringLiteral("CREATE TABLE future(x)"), QStringLiteral("PRAGMA user_version = 3")}
                            << QByteArray()
                            << QStringLiteral(
                                   "party.txt.history was written by a newer version of Kestrin and was left as it is");
@@ -306,6 +380,209 @@ void TestSaveHistory::aHistoryItCannotReadIsLeftAsItIs()
     QVERIFY(std::holds_alternative<QString>(read));
     QVERIFY2(std::get<QString>(read).startsWith(problem), qPrintable(std::get<QString>(read)));
     QCOMPARE(bytesOf(historyPath()), original);
+}
+
+void TestSaveHistory::aSchemaItDidNotWriteIsLeftAsItIs_data()
+{
+    QTest::addColumn<QString>("statement");
+    QTest::addColumn<QString>("object");
+
+    // Were it run, the trigger would hold the recording for minutes.
+    QTest::newRow("a trigger") << QStringLiteral(
+        "CREATE TRIGGER slow AFTER INSERT ON saves BEGIN SELECT count(*) FROM records a, records b, records c,"
+        " records d, records e, records f, records g, records h; END")
+                               << QStringLiteral("a trigger slow");
+    QTest::newRow("a view") << QStringLiteral("CREATE VIEW everyone AS SELECT name FROM records")
+                            << QStringLiteral("a view everyone");
+    QTest::newRow("another table") << QStringLiteral("CREATE TABLE notes(text)") << QStringLiteral("a table notes");
+    QTest::newRow("another column") << QStringLiteral("ALTER TABLE saves ADD COLUMN note TEXT")
+                                    << QStringLiteral("a changed table saves");
+    QTest::newRow("an index") << QStringLiteral("CREATE INDEX by_name ON records(name)")
+                              << QStringLiteral("a index by_name");
+}
+
+// A history that came with a set from elsewhere may hold what this program
+// never wrote; it is neither run nor written.
+void TestSaveHistory::aSchemaItDidNotWriteIsLeftAsItIs()
+{
+    QFETCH(QString, statement);
+    QFETCH(QString, object);
+    QList<CharacterRecord> roster;
+    for (int i = 0; i < 20; ++i)
+        roster.append(character(QStringLiteral("Character %1").arg(i), QString::number(i)));
+    {
+        SaveHistory first(historyPath());
+        QCOMPARE(first.record(roster, "party.txt", Start), std::nullopt);
+    }
+    runSql(historyPath(), {statement});
+    const QByteArray original = bytesOf(historyPath());
+
+    SaveHistory history(historyPath());
+    const QString problem =
+        QStringLiteral("party.txt.history holds %1 that Kestrin did not write and was left as it is").arg(object);
+    QCOMPARE(history.record(roster.mid(1), "party.txt", Start.addSecs(60)), problem);
+    QVERIFY(!history.wasCutShort());
+    QCOMPARE(std::get<QString>(history.read()), problem);
+    QCOMPARE(history.forgetOlderThan(1), problem);
+    QCOMPARE(bytesOf(historyPath()), original);
+    // Nor is anything waiting in the log to be folded in.
+    QCOMPARE(QFileInfo(historyPath() + QStringLiteral("-wal")).size(), 0);
+}
+
+void TestSaveHistory::aHistoryItMayNotWriteIsReadAsItIs_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+
+    QTest::newRow("a read-only folder") << false;
+    QTest::newRow("a read-only file") << true;
+}
+
+// Write-ahead logging needs its -shm file beside the history; where the
+// user may not write, the history is still read as it is.
+void TestSaveHistory::aHistoryItMayNotWriteIsReadAsItIs()
+{
+    QFETCH(bool, folderWritable);
+    if (geteuid() != 0)
+        QSKIP("Needs root: the history is read by another user, whom the test becomes.");
+    constexpr uid_t Nobody = 65534;
+
+    {
+        SaveHistory history(historyPath());
+        QCOMPARE(history.record({character("Mira"), character("Bleys")}, "party.txt", Start), std::nullopt);
+        QCOMPARE(history.record({character("Mira")}, "party.txt", Start.addSecs(60)), std::nullopt);
+    }
+    QVERIFY(!QFile::exists(historyPath() + QStringLiteral("-wal")));
+    QCOMPARE(chmod(QFile::encodeName(m_dir->path()).constData(), 0755), 0);
+    QCOMPARE(chmod(QFile::encodeName(historyPath()).constData(), 0644), 0);
+    if (folderWritable)
+        QCOMPARE(chown(QFile::encodeName(m_dir->path()).constData(), Nobody, Nobody), 0);
+    const QByteArray original = bytesOf(historyPath());
+
+    const pid_t child = fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // What the child finds, as its exit status: 0 when all is as it
+        // should be.
+        if (setgid(Nobody) != 0 || setuid(Nobody) != 0)
+            _exit(10);
+        SaveHistory history(historyPath());
+        std::variant<HistoryContents, QString> read = history.read();
+        if (!std::holds_alternative<HistoryContents>(read))
+            _exit(11);
+        if (std::get<HistoryContents>(read).saves.size() != 2 || !history.isReadOnly())
+            _exit(12);
+        if (std::get<QList<CharacterRecord>>(history.roster(std::get<HistoryContents>(read).saves.at(1).id))
+            != QList<CharacterRecord>{character("Mira")})
+            _exit(13);
+        if (history.record({character("Mira")}, "party.txt", Start.addSecs(120))
+            != QStringLiteral("party.txt.history is read-only"))
+            _exit(14);
+        _exit(0);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status));
+    QCOMPARE(WEXITSTATUS(status), 0);
+    QCOMPARE(bytesOf(historyPath()), original);
+}
+
+// A history of Kestrin's first version (a save's characters packed in one
+// value, each record in one) is read as it is and left so, until the next
+// save is recorded in it: then all of it moves to rows and texts.
+void TestSaveHistory::aFirstVersionHistoryIsReadThenMigratedOnWriting()
+{
+    QVERIFY(QFile::copy(QStringLiteral(KESTRIN_TEST_DATA_DIR "/history/party-v1.txt.history"), historyPath()));
+    QVERIFY(QFile::setPermissions(historyPath(), QFile::ReadOwner | QFile::WriteOwner));
+    const QByteArray original = bytesOf(historyPath());
+    const auto asIs = [](const QString &text) { return text; };
+
+    CharacterRecord mira;
+    mira.Name = QStringLiteral("Mira");
+    mira.Psyche = Attribute(QStringLiteral("Amber"));
+    mira.Strength = Attribute(QStringLiteral("12"));
+    mira.Endurance = Attribute(QStringLiteral("10"));
+    mira.Luck = 3;
+    mira.MoonStones = 2;
+    mira.BioText = QStringLiteral("Born in Amber.");
+    mira.SubplotCount = 1;
+    mira.SubplotNames[1] = QStringLiteral("The Pattern");
+    mira.SubplotText[1] = QStringLiteral("Walked it.");
+    mira.Pattern = 1;
+    CharacterRecord stronger = mira;
+    stronger.Strength = Attribute(QStringLiteral("15"));
+    CharacterRecord bleys;
+    bleys.Name = QStringLiteral("Bleys");
+    bleys.Psyche = Attribute(QStringLiteral("Chaos"));
+    bleys.Strength = Attribute(QStringLiteral("20"));
+    bleys.Endurance = Attribute(QString());
+    bleys.Warfare = Attribute(QStringLiteral("Human"));
+    bleys.Luck = 1;
+    bleys.PointsInReserve = 5;
+    bleys.Logrus = 2;
+    const QList<QList<CharacterRecord>> rosters{{mira, bleys}, {stronger, bleys}, {bleys, stronger}};
+    const QDateTime first = QDateTime(QDate(2026, 3, 1), QTime(20, 0), Qt::UTC);
+
+    const auto checkSaves = [&](SaveHistory &history, const HistoryContents &contents) {
+        QCOMPARE(contents.saves.size(), rosters.size());
+        for (qsizetype save = 0; save < rosters.size(); ++save) {
+            QCOMPARE(contents.saves.at(save).time, first.addSecs(60 * save));
+            QCOMPARE(contents.saves.at(save).fileName, QStringLiteral("party.txt"));
+            QCOMPARE(std::get<QList<CharacterRecord>>(history.roster(contents.saves.at(save).id)), rosters.at(save));
+        }
+        const HistoryTimeline timeline(contents);
+        QCOMPARE(timeline.changes(0, asIs), QStringLiteral("+Mira, +Bleys"));
+        QCOMPARE(timeline.changes(2, asIs), QString());
+    };
+    {
+        SaveHistory history(historyPath());
+        const HistoryContents contents = readAll(history);
+        checkSaves(history, contents);
+        // The first version told an empty text from a null one.
+        QCOMPARE(HistoryTimeline(contents).changes(1, asIs), QStringLiteral("Mira STR 12→15, Bleys changed"));
+    }
+    QCOMPARE(bytesOf(historyPath()), original);
+    QCOMPARE(queried(historyPath(), QStringLiteral("PRAGMA user_version")), QStringList{"1"});
+
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({bleys}, "party.txt", first.addDays(1)), std::nullopt);
+    HistoryContents contents = readAll(history);
+    QCOMPARE(contents.saves.size(), 4);
+    QCOMPARE(contents.saves.last().time, first.addDays(1));
+    contents.saves.removeLast();
+    checkSaves(history, contents);
+    const HistoryTimeline timeline(contents);
+    QCOMPARE(timeline.changes(1, asIs), QStringLiteral("Mira STR 12→15"));
+    QCOMPARE(queried(historyPath(), QStringLiteral("PRAGMA user_version")),
+             QStringList{QString::number(SaveHistory::SchemaVersion)});
+    // The two Bleys of the first version are one record now.
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT count(*) FROM records")), QStringList{"3"});
+}
+
+// Who was in a save, and a character's bio, for anyone with sqlite3.
+void TestSaveHistory::aSaveIsRowsAndTextsAnyoneCanQuery()
+{
+    CharacterRecord mira = character("Mira");
+    mira.SubplotCount = 1;
+    mira.SubplotNames[1] = QStringLiteral("Rebma");
+    mira.SubplotText[1] = QStringLiteral("Under the sea.");
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Bleys")}, "party.txt", Start), std::nullopt);
+    QCOMPARE(history.record({character("Bleys"), character("Corwin")}, "party.txt", Start.addSecs(60)), std::nullopt);
+    QCOMPARE(history.record({character("Corwin"), mira, character("Bleys")}, "party.txt", Start.addSecs(120)),
+             std::nullopt);
+
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT records.name FROM save_characters JOIN records"
+                                                   " ON records.id = save_characters.record"
+                                                   " WHERE save_characters.save = 3 ORDER BY position")),
+             (QStringList{"Corwin", "Mira", "Bleys"}));
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT bio FROM records WHERE name = 'Mira'")),
+             QStringList{"Born in Amber."});
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT subplots.text FROM subplots JOIN records"
+                                                   " ON records.id = subplots.record WHERE records.name = 'Mira'")),
+             QStringList{"Under the sea."});
+    QCOMPARE(queried(historyPath(), QStringLiteral("SELECT typeof(strength) || typeof(bio) FROM records"
+                                                   " WHERE name = 'Mira'")),
+             QStringList{"texttext"});
 }
 
 void TestSaveHistory::aFolderInItsPlaceIsReported()
@@ -375,6 +652,49 @@ void TestSaveHistory::aKillDuringRecordingLosesOnlyThatSave()
         QCOMPARE(check.value(0).toString(), QStringLiteral("ok"));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("check"));
+}
+
+// While another process writes the history, a recording on the window's
+// thread gives up at once and says so; run again on a thread of its own, it
+// waits its turn.
+void TestSaveHistory::aBusyHistoryIsLeftOnTheWindowsThreadAndWaitedForOffIt()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("Needs python3, whose sqlite3 module holds the history from another process.");
+    SaveHistory history(historyPath());
+    QCOMPARE(history.record({character("Mira")}, "party.txt", Start), std::nullopt);
+
+    QProcess writer;
+    writer.start(python, {QStringLiteral("-c"),
+                          QStringLiteral("import sqlite3, sys, time\n"
+                                         "db = sqlite3.connect(sys.argv[1], isolation_level=None)\n"
+                                         "db.execute('BEGIN IMMEDIATE')\n"
+                                         "print('writing', flush=True)\n"
+                                         "time.sleep(1.5)\n"
+                                         "db.execute('COMMIT')\n"),
+                          historyPath()});
+    QVERIFY(writer.waitForReadyRead(30000));
+    QCOMPARE(writer.readAllStandardOutput().trimmed(), QByteArray("writing"));
+
+    history.limitOnWindowThread();
+    const std::optional<QString> refused = history.record({character("Mira", "13")}, "party.txt", Start.addSecs(60));
+    QVERIFY(refused);
+    QVERIFY(history.wasCutShort());
+
+    std::optional<QString> recorded = QStringLiteral("not run");
+    history.letThreadGo();
+    std::thread worker([&] {
+        history.takeThread();
+        recorded = history.record({character("Mira", "13")}, "party.txt", Start.addSecs(60));
+        history.letThreadGo();
+    });
+    worker.join();
+    history.takeThread();
+    QCOMPARE(recorded, std::nullopt);
+    QVERIFY(writer.waitForFinished(30000));
+    QCOMPARE(writer.exitCode(), 0);
+    QCOMPARE(readAll(history).saves.size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestSaveHistory)

@@ -10,6 +10,7 @@
 #include "persistence/SaveSetReader.h"
 
 #include <QAction>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
@@ -17,12 +18,16 @@
 #include <QLineSeries>
 #include <QListWidget>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTest>
 #include <QTreeWidget>
+
+#include <sys/stat.h>
 
 using GuiDriver::find;
 
@@ -52,6 +57,10 @@ private slots:
     void aHistoryThatCannotBeWrittenLeavesTheSave_data();
     void aHistoryThatCannotBeWrittenLeavesTheSave();
     void longNamesAreShownShortened();
+    void anotherProcessReadingTheHistoryLosesNoSave();
+    void aRenameIsShownAndChartedAcrossIt();
+    void theTimeAxisLabelsEachSaveAndFitsTheSavesShown();
+    void reSavingAnOpenedSetChangesNothing();
 
 private:
     Form1 &window() { return m_fixture.window(); }
@@ -160,7 +169,7 @@ void TestHistoryWindow::savesAreListedNewestFirstWithWhatChanged()
     save();
     setStrength(2, QStringLiteral("15"));
     document().edit(QStringLiteral("Delete"), [](Roster &roster) { roster.RemoveCharacter(1); });
-    add(QStringLiteral("Random"));
+    add(QStringLiteral("Random"), QStringLiteral("9"));
     save();
 
     openWindow();
@@ -254,7 +263,7 @@ void TestHistoryWindow::restoreAsksWhenTheNameIsTaken()
     QCOMPARE(m_fixture.dialogs().messages().size(), 1);
     QCOMPARE(m_fixture.dialogs().messages().at(0).text,
              QStringLiteral("Replace Mira with the one saved on %1?").arg(savedTime(1)));
-    QCOMPARE(m_fixture.dialogs().messages().at(0).buttons, MessageButtons::YesNoCancel);
+    QCOMPARE(m_fixture.dialogs().messages().at(0).buttons, MessageButtons::ReplaceAddBesideCancel);
     const Roster &roster = document().roster();
     QStringList shown;
     for (int slot = 0; slot < roster.RosterCount(); ++slot)
@@ -353,8 +362,11 @@ void TestHistoryWindow::openThisSaveOffersToSaveFirst()
 
     QCOMPARE(m_fixture.dialogs().messageTexts(), QStringList{"Do you want to save?"});
     QCOMPARE(document().roster().RosterCount(), opened ? 1 : 3);
-    QCOMPARE(document().filePath(), opened ? QString() : partyPath());
+    // The save comes back as the set's own roster, unsaved.
+    QCOMPARE(document().filePath(), partyPath());
     QVERIFY(document().hasUnsavedChanges());
+    QVERIFY2(window().windowTitle().startsWith(QStringLiteral("party.txt[*]")), qPrintable(window().windowTitle()));
+    QVERIFY(window().isWindowModified());
     // The window keeps showing the history it came from.
     QCOMPARE(saves()->count(), 2);
 }
@@ -406,7 +418,7 @@ void TestHistoryWindow::forgetOlderSavesAsksFirst()
     GuiDriver::click(m_history, QStringLiteral("cmdForgetOlder"));
 
     QCOMPARE(m_fixture.dialogs().messageTexts(),
-             QStringList{QStringLiteral("Forget the 1 save older than the one of %1? They cannot be brought back.")
+             QStringList{QStringLiteral("Forget the 1 save older than the one of %1? It cannot be brought back.")
                              .arg(chosen)});
     QCOMPARE(saves()->count(), left);
     QCOMPARE(saves()->item(0)->text(), newest);
@@ -427,6 +439,10 @@ void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave_data()
     QTest::newRow("newer") << QByteArray()
                            << QStringLiteral("party.txt.history was written by a newer version of Kestrin and was "
                                              "left as it is");
+    // Were it run, the trigger would hold File > Save for minutes.
+    QTest::newRow("a trigger") << QByteArray()
+                               << QStringLiteral("party.txt.history holds a trigger slow that Kestrin did not write "
+                                                 "and was left as it is");
 }
 
 void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave()
@@ -437,15 +453,25 @@ void TestHistoryWindow::aHistoryThatCannotBeWrittenLeavesTheSave()
     const QString historyPath = SaveHistory::pathFor(partyPath());
     if (QTest::currentDataTag() == QByteArray("a folder")) {
         QVERIFY(QDir().mkpath(historyPath));
-    } else if (QTest::currentDataTag() == QByteArray("newer")) {
+    } else if (bytes.isEmpty()) {
         {
+            QList<CharacterRecord> others;
+            for (int i = 0; i < 30; ++i) {
+                CharacterRecord other;
+                other.Name = QStringLiteral("Other %1").arg(i);
+                others.append(other);
+            }
             SaveHistory later(historyPath);
-            QCOMPARE(later.record({}, QStringLiteral("party.txt"), QDateTime::currentDateTime()), std::nullopt);
+            QCOMPARE(later.record(others, QStringLiteral("party.txt"), QDateTime::currentDateTime()), std::nullopt);
         }
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("newer"));
         db.setDatabaseName(historyPath);
         QVERIFY(db.open());
-        QVERIFY(QSqlQuery(db).exec(QStringLiteral("PRAGMA user_version = 2")));
+        QVERIFY(QSqlQuery(db).exec(
+            QTest::currentDataTag() == QByteArray("newer")
+                ? QStringLiteral("PRAGMA user_version = %1").arg(SaveHistory::SchemaVersion + 1)
+                : QStringLiteral("CREATE TRIGGER slow AFTER INSERT ON saves BEGIN SELECT count(*) FROM records a,"
+                                 " records b, records c, records d, records e, records f, records g; END")));
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(QStringLiteral("newer"));
@@ -487,6 +513,155 @@ void TestHistoryWindow::longNamesAreShownShortened()
     for (const QString &series : chartPoints().keys())
         QVERIFY(series.size() < 3000);
     QVERIFY(QTest::qWaitForWindowExposed(m_history));
+}
+
+// The history stays whole and locked while another process reads it with
+// the History window open: SQLite's locks on the file hold as long as
+// Kestrin has it open, so the other process does not fold the log in and
+// remove it under Kestrin.
+void TestHistoryWindow::anotherProcessReadingTheHistoryLosesNoSave()
+{
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty())
+        QSKIP("Needs python3, whose sqlite3 module reads the history from another process.");
+    const QString historyPath = SaveHistory::pathFor(partyPath());
+    const auto readOutside = [&] {
+        QProcess reader;
+        reader.start(python, {QStringLiteral("-c"),
+                              QStringLiteral("import sqlite3, sys\n"
+                                             "db = sqlite3.connect(sys.argv[1])\n"
+                                             "print(db.execute('PRAGMA integrity_check').fetchone()[0],"
+                                             " db.execute('SELECT count(*) FROM saves').fetchone()[0])\n"
+                                             "db.close()\n"),
+                              historyPath});
+        if (!reader.waitForFinished(30000) || reader.exitCode() != 0)
+            return QStringLiteral("failed: ") + QString::fromUtf8(reader.readAllStandardError());
+        return QString::fromUtf8(reader.readAllStandardOutput()).trimmed();
+    };
+    // Whether this process holds a lock on the history, as /proc/locks lists
+    // them: process number, then the file's device and inode.
+    const auto locked = [&] {
+        struct stat file {};
+        if (stat(QFile::encodeName(historyPath).constData(), &file) != 0)
+            return false;
+        QFile locks(QStringLiteral("/proc/locks"));
+        if (!locks.open(QIODevice::ReadOnly))
+            return false;
+        const QByteArray pid = QByteArray::number(QCoreApplication::applicationPid());
+        const QByteArray inode = ':' + QByteArray::number(qulonglong(file.st_ino));
+        for (const QByteArray &line : locks.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.simplified().split(' ');
+            if (fields.size() > 5 && fields.at(4) == pid && fields.at(5).endsWith(inode))
+                return true;
+        }
+        return false;
+    };
+
+    add(QStringLiteral("Mira"));
+    save();
+    openWindow();
+    setStrength(0, QStringLiteral("13"));
+    save();
+    QCOMPARE(saves()->count(), 2);
+    QVERIFY(locked());
+    QCOMPARE(readOutside(), QStringLiteral("ok 2"));
+    QVERIFY(locked());
+    QVERIFY(QFile::exists(historyPath + QStringLiteral("-wal")));
+
+    setStrength(0, QStringLiteral("14"));
+    save();
+    QCOMPARE(saves()->count(), 3);
+    QVERIFY(locked());
+    QCOMPARE(readOutside(), QStringLiteral("ok 3"));
+    delete m_history;
+    QCOMPARE(readOutside(), QStringLiteral("ok 3"));
+}
+
+void TestHistoryWindow::aRenameIsShownAndChartedAcrossIt()
+{
+    add(QStringLiteral("Bleys"), QStringLiteral("10"));
+    add(QStringLiteral("Mira"));
+    save();
+    setStrength(1, QStringLiteral("14"));
+    save();
+    document().edit(QStringLiteral("Rename"), [](Roster &roster) { roster.at(1).Name = QStringLiteral("Mirabel"); });
+    save();
+    openWindow();
+    find<QComboBox>(m_history, QStringLiteral("cboHistoryValue"))->setCurrentText(QStringLiteral("Strength"));
+    pickCharacter(QStringLiteral("Mirabel"));
+    characters()->currentItem()->setCheckState(Qt::Checked);
+    characters()->item(0)->setCheckState(Qt::Unchecked);
+
+    QCOMPARE(saves()->item(0)->text().mid(21), QStringLiteral("2 characters: Mira → Mirabel"));
+    const QMap<QString, QList<QPointF>> points = chartPoints();
+    QCOMPARE(points.keys(), QStringList{"Mirabel"});
+    QCOMPARE(points.value("Mirabel"), (QList<QPointF>{{0, 12}, {1, 14}, {2, 14}}));
+    // Checked in the oldest save under its old name, it is the same line.
+    saves()->setCurrentRow(2);
+    QCOMPARE(characters()->item(1)->text(), QStringLiteral("Mira"));
+    QCOMPARE(characters()->item(1)->checkState(), Qt::Checked);
+}
+
+void TestHistoryWindow::theTimeAxisLabelsEachSaveAndFitsTheSavesShown()
+{
+    add(QStringLiteral("Mira"));
+    for (const QString &strength : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        setStrength(0, strength);
+        save();
+    }
+    openWindow();
+    find<QComboBox>(m_history, QStringLiteral("cboHistoryValue"))->setCurrentText(QStringLiteral("Strength"));
+    const auto axis = [&] {
+        const QList<QAbstractAxis *> axes =
+            find<QChartView>(m_history, QStringLiteral("chartHistory"))->chart()->axes(Qt::Horizontal);
+        return axes.size() == 1 ? qobject_cast<QCategoryAxis *>(axes.first()) : nullptr;
+    };
+    // Oldest first, as the chart runs, each at its place; the list shows
+    // the newest first.
+    const auto labelled = [&](const QList<int> &rows) {
+        const QStringList labels = axis()->categoriesLabels();
+        if (labels.size() != rows.size())
+            return false;
+        for (int save = 0; save < rows.size(); ++save) {
+            if (!labels.at(save).startsWith(savedTime(rows.at(save))) || axis()->endValue(labels.at(save)) != save)
+                return false;
+        }
+        return true;
+    };
+    QVERIFY(axis());
+    QVERIFY2(labelled({2, 1, 0}), qPrintable(axis()->categoriesLabels().join(", ")));
+    QCOMPARE(chartPoints().value("Mira"), (QList<QPointF>{{0, 1}, {1, 2}, {2, 3}}));
+    QVERIFY(axis()->min() > -1 && axis()->min() < 0);
+    QVERIFY(axis()->max() > 2 && axis()->max() < 3);
+
+    saves()->setCurrentRow(1);
+    m_fixture.dialogs().answerMessage(MessageAnswer::Yes);
+    GuiDriver::click(m_history, QStringLiteral("cmdForgetOlder"));
+    QVERIFY2(labelled({1, 0}), qPrintable(axis()->categoriesLabels().join(", ")));
+    QCOMPARE(chartPoints().value("Mira"), (QList<QPointF>{{0, 2}, {1, 3}}));
+    QVERIFY(axis()->max() > 1 && axis()->max() < 2);
+}
+
+// A set opened and saved again as it is has not changed, whatever texts
+// its characters left empty.
+void TestHistoryWindow::reSavingAnOpenedSetChangesNothing()
+{
+    add(QStringLiteral("Llewella of Rebma"));
+    add(QStringLiteral("Mira"));
+    document().edit(QStringLiteral("Empty"), [](Roster &roster) {
+        roster.at(0).BioText = QString();
+        roster.at(0).ImageFile = QString();
+        roster.at(1).BioText = QStringLiteral("");
+    });
+    save();
+    m_fixture.dialogs().answerFile(partyPath());
+    find<QAction>(&window(), QStringLiteral("mnuOpen"))->trigger();
+    QCOMPARE(document().roster().RosterCount(), 2);
+    save();
+
+    openWindow();
+    QCOMPARE(saves()->count(), 2);
+    QCOMPARE(saves()->item(0)->text().mid(21), QStringLiteral("2 characters"));
 }
 
 QTEST_MAIN(TestHistoryWindow)
