@@ -12,6 +12,8 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
@@ -231,6 +233,12 @@ void TestRosterCards::selectionIsSharedBothWays()
     QCOMPARE(find<QTabWidget>(window(), QStringLiteral("SSTab1"))->tabText(0),
              QStringLiteral("Character Entry (Brand)"));
     QVERIFY(find<QPushButton>(window(), QStringLiteral("btnDelete"))->isEnabled());
+
+    // Ctrl+C on the cards copies the characters shown.
+    cards()->setFocus();
+    QTest::keyClick(cards(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QGuiApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("Brand")) && !copied.contains(QStringLiteral("Fiona")));
 
     // The arrow keys choose the next card shown, past the hidden Fiona.
     cards()->setFocus();
