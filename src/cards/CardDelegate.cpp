@@ -14,8 +14,8 @@ namespace {
 // Room between two cards, and inside a card around what it shows.
 constexpr int Gap = 4;
 constexpr int Padding = 6;
-constexpr int PictureWidth = 120;
-constexpr int PictureHeight = 90;
+constexpr int PictureWidth = 160;
+constexpr int PictureHeight = 120;
 constexpr int Corner = 5;
 
 // The list's captions of the values, in the order the card shows them:

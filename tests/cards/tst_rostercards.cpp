@@ -344,7 +344,7 @@ void TestRosterCards::pictureIsScaledToTheCard()
     QCOMPARE(picture.height(), bounds.width() / 4);
     // A changed file is decoded again.
     QTest::qWait(1100);
-    m_fixture.writePicture(QStringLiteral("wide.png"), QSize(100, 100));
+    m_fixture.writePicture(QStringLiteral("wide.png"), QSize(400, 400));
     QVERIFY(pictures()->picture(wide).isNull());
     QTRY_VERIFY(!pictures()->isDecoding(wide));
     QCOMPARE(pictures()->picture(wide).size(), QSize(bounds.height(), bounds.height()));
