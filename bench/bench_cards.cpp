@@ -23,6 +23,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QListView>
 #include <QMainWindow>
@@ -111,6 +112,24 @@ bool everyPictureIn(const CardsWindow &shown)
             return false;
     }
     return true;
+}
+
+// Waits, asleep, until the pictures the cards asked for are in; false when
+// one is not within 10 s.
+bool waitForPictures(const CardsWindow &shown)
+{
+    auto *pictures = shown.window.findChild<CardPictures *>();
+    if (!pictures)
+        return false;
+    QEventLoop wait;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &wait, &QEventLoop::quit);
+    QObject::connect(pictures, &CardPictures::pictureReady, &wait, &QEventLoop::quit);
+    tick.start(50);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!everyPictureIn(shown) && std::chrono::steady_clock::now() < deadline)
+        wait.exec();
+    return everyPictureIn(shown);
 }
 
 // The floor: a window of the main window's client size whose tab holds a
@@ -221,13 +240,11 @@ void BM_PicturesFilledIn(benchmark::State &state)
         PaintWatch watch{shown->cards->viewport()};
         const auto start = std::chrono::steady_clock::now();
         shown->showCards->trigger();
-        const auto deadline = start + std::chrono::seconds(10);
-        while (!everyPictureIn(*shown) && std::chrono::steady_clock::now() < deadline)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        const bool painted = watch.waitForPaint();
+        // The first paint asks for the pictures of the cards in view.
+        const bool done = watch.waitForPaint() && waitForPictures(*shown) && watch.waitForPaint();
         state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        if (!everyPictureIn(*shown) || !painted) {
-            state.SkipWithError("the pictures did not come in within 10 s");
+        if (!done) {
+            state.SkipWithError("the pictures were not in and painted within 10 s");
             return;
         }
     }
@@ -258,9 +275,14 @@ void BM_ScrollCards(benchmark::State &state)
     CardsWindow shown(cardFolder().roster);
     PaintWatch watch{shown.cards->viewport()};
     shown.showCards->trigger();
-    watch.waitForPaint();
-    while (!everyPictureIn(shown))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    // The pictures of the first two pages in before the timing.
+    bool in = watch.waitForPaint() && waitForPictures(shown);
+    shown.cards->verticalScrollBar()->setValue(shown.cards->verticalScrollBar()->pageStep());
+    in = in && watch.waitForPaint() && waitForPictures(shown);
+    if (!in) {
+        state.SkipWithError("the cards' pictures did not come in");
+        return;
+    }
     scrollByPages(state, shown.cards);
 }
 
