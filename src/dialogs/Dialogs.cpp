@@ -10,7 +10,7 @@
 
 #include <memory>
 
-std::optional<QImage> readPictureFile(const QString &path)
+std::optional<QImage> readPictureFile(const QString &path, QSize bounds)
 {
     if (path.isEmpty())
         return QImage();
@@ -20,6 +20,9 @@ std::optional<QImage> readPictureFile(const QString &path)
         return std::nullopt;
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    if (const QSize size = reader.size(); bounds.isValid() && size.isValid()
+                                          && (size.width() > bounds.width() || size.height() > bounds.height()))
+        reader.setScaledSize(size.scaled(bounds, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
     QImage image = reader.read();
     if (image.isNull())
         return std::nullopt;

@@ -5,6 +5,7 @@
 // from a script.
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 #include <optional>
@@ -72,8 +73,11 @@ private:
 
 // Reads a picture file the way every Dialogs implementation does. Only a
 // regular file is read: any other path (a directory, a named pipe, a
-// device) gives no value, as an unreadable picture does.
-std::optional<QImage> readPictureFile(const QString &path);
+// device) gives no value, as an unreadable picture does. A picture larger
+// than bounds (when given) is decoded no larger than it needs to fit them,
+// in proportion: a JPEG then decodes at a fraction of its size, in a
+// fraction of the time. It touches no widget, so any thread may call it.
+std::optional<QImage> readPictureFile(const QString &path, QSize bounds = QSize());
 
 // The production implementation over QMessageBox and QFileDialog.
 class QtDialogs : public Dialogs

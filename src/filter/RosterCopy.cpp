@@ -13,9 +13,9 @@
 #include <QWidget>
 
 RosterCopy::RosterCopy(RosterDocument &document, const RosterListFilter &filter, QWidget *list, QMenu *editMenu)
-    : QObject(list), m_document(document), m_filter(filter)
+    : QObject(list), m_action(new QAction(tr("&Copy Roster"), this)), m_document(document), m_filter(filter)
 {
-    auto *action = new QAction(tr("&Copy Roster"), this);
+    QAction *action = m_action;
     action->setObjectName(QStringLiteral("mnuCopyRoster"));
     action->setShortcut(QKeySequence::Copy);
     // Ctrl+C copies the roster only where the list has the focus; the boxes
@@ -25,6 +25,11 @@ RosterCopy::RosterCopy(RosterDocument &document, const RosterListFilter &filter,
     editMenu->addSeparator();
     editMenu->addAction(action);
     list->addAction(action);
+}
+
+void RosterCopy::copyFrom(QWidget *view)
+{
+    view->addAction(m_action);
 }
 
 void RosterCopy::copy() const

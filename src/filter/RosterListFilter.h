@@ -32,6 +32,11 @@ public:
     // The slots of the characters whose rows are shown, in list order.
     const std::vector<int> &shownSlots() const { return m_shown; }
 
+signals:
+    // The rows were filtered again: after a change of the filter, of the
+    // roster or of the list's rows.
+    void applied();
+
 private:
     void readFilter();
     void apply();

@@ -2,6 +2,8 @@
 
 #include "mainwindow/Form1.h"
 
+#include "cards/CardSwitch.h"
+#include "cards/RosterCards.h"
 #include "csvimport/CsvImportCommand.h"
 #include "desktop/FileDrops.h"
 #include "desktop/ProgramIcon.h"
@@ -89,6 +91,12 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     auto *rename = new RenameCommand(*m_document, dialogs, [this] { return m_currentIndex; }, m_editMenu->menu(), this);
     connect(rename, &RenameCommand::renamed, this, &Form1::showRenamed);
     auto *copy = new RosterCopy(*m_document, *filter, ui->lstRank, m_editMenu->menu());
+    // View > Cards shows the same rows, selected together, as cards.
+    auto *cards = new RosterCards(*m_document, m_list->view(), ui->lstRank, ui->lstCards, this);
+    connect(filter, &RosterListFilter::applied, cards, &RosterCards::followHiddenRows);
+    connect(cards, &RosterCards::cardClicked, this, &Form1::onRowClicked);
+    copy->copyFrom(ui->lstCards);
+    new CardSwitch(ui->mnuCards, ui->rosterViews, ui->lstRank, ui->lstCards);
     new UndoView(*m_document, *m_list, [this] { return m_currentIndex; },
                  [this](int slot) { showUndoneSelection(slot); }, this);
     m_history = new HistoryCommands(*m_document, *m_files, dialogs, *status, *longWork, [this] {
@@ -424,7 +432,9 @@ void Form1::showReadRoster()
         finishRowClick(m_media->take(m_roster.at(slot)));
         return;
     }
-    runAfterNextPaint(ui->lstRank->viewport(), this, [this, slot, picture] {
+    // The rows or the cards, whichever the roster shows.
+    auto *shown = static_cast<QAbstractScrollArea *>(ui->rosterViews->currentWidget());
+    runAfterNextPaint(shown->viewport(), this, [this, slot, picture] {
         // Unless another row, or another picture, was chosen meanwhile.
         if (m_currentIndex == slot && m_roster.isUsedSlot(slot) && m_roster.at(slot).ImageFile == picture)
             finishRowClick(m_media->take(m_roster.at(slot)));
@@ -506,8 +516,8 @@ void Form1::showRenamed(int slot)
 
 void Form1::onHideClicked()
 {
-    const bool show = ui->lstRank->isHidden();
-    const std::initializer_list<QWidget *> parts{ui->lstRank, ui->Characterdata, ui->txtFilter, ui->lblSummary};
+    const bool show = ui->rosterViews->isHidden();
+    const std::initializer_list<QWidget *> parts{ui->rosterViews, ui->Characterdata, ui->txtFilter, ui->lblSummary};
     for (QWidget *part : parts)
         part->setVisible(show);
 }

@@ -13,7 +13,7 @@ void shareMainWindowRoom(Ui::Form1 &ui)
     // filter box and its summary keep their room, so the buttons around them
     // stay where they are.
     ui.centralwidget->setMinimumSize(twipsToPixels(13695), twipsToPixels(8400));
-    for (QWidget *rosterPart : std::initializer_list<QWidget *>{ui.lstRank, ui.txtFilter, ui.lblSummary}) {
+    for (QWidget *rosterPart : std::initializer_list<QWidget *>{ui.rosterViews, ui.txtFilter, ui.lblSummary}) {
         QSizePolicy room = rosterPart->sizePolicy();
         room.setRetainSizeWhenHidden(true);
         rosterPart->setSizePolicy(room);

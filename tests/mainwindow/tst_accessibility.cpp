@@ -228,7 +228,7 @@ void TestAccessibility::accessKeyPressesItsButton()
 {
     auto *list = find<QWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     QTest::keyClick(&m_fixture.window(), Qt::Key_H, Qt::AltModifier);
-    QTRY_VERIFY(list->isHidden());
+    QTRY_VERIFY(!list->isVisible());
     QTest::keyClick(&m_fixture.window(), Qt::Key_N, Qt::AltModifier);
     QTRY_VERIFY(find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtName"))->isEnabled());
 }

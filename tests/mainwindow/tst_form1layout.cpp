@@ -390,7 +390,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : view->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuCompare", "mnuHistory"}));
+    QCOMPARE(names, (QStringList{"mnuCards", "mnuCompare", "mnuHistory"}));
 }
 
 void TestForm1Layout::menuItems_data()
@@ -412,6 +412,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuPicture") << "mnuPicture" << "Add &Picture" << true;
     QTest::newRow("mnuPrint") << "mnuPrint" << "&Print..." << true;
     QTest::newRow("mnuExportPdf") << "mnuExportPdf" << "&Export as PDF..." << true;
+    QTest::newRow("mnuCards") << "mnuCards" << "C&ards" << true;
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuHistory") << "mnuHistory" << "&History..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
