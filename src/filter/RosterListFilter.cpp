@@ -64,4 +64,5 @@ void RosterListFilter::apply()
                               ? QStringLiteral("%1 of %2 characters shown").arg(m_shown.size()).arg(roster.RosterCount())
                               : QString());
     m_shownCount->setVisible(m_filter.isActive());
+    emit shownChanged();
 }

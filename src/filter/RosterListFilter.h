@@ -31,6 +31,10 @@ public:
     // The slots of the characters whose rows are shown, in list order.
     const std::vector<int> &shownSlots() const { return m_shown; }
 
+signals:
+    // The filter was applied again: the rows shown may be others.
+    void shownChanged();
+
 private:
     void readFilter();
     void apply();
