@@ -27,6 +27,8 @@ struct Edge
 {
     int from;
     int to;
+
+    friend bool operator==(const Edge &, const Edge &) = default;
 };
 
 struct Result

@@ -128,16 +128,20 @@ void PlotMapWindow::rebuild()
     const PlotGraph all = PlotGraph::of(m_document.roster(), m_shown.shownSlots());
     m_graph = ui->chkLonePlots->isChecked() ? all : all.withoutLonePlots();
 
-    std::vector<GraphLayout::Node> nodes;
-    nodes.reserve(m_graph.characters.size() + m_graph.plots.size());
-    const auto startOf = [this](const QString &key) -> std::optional<QPointF> {
-        const auto place = m_places.constFind(key);
-        return place == m_places.cend() ? std::nullopt : std::optional<QPointF>(*place);
-    };
+    QStringList keys;
+    keys.reserve(qsizetype(m_graph.characters.size() + m_graph.plots.size()));
     for (const PlotGraph::Character &character : m_graph.characters)
-        nodes.push_back({MapNode::sizeOf(MapNode::Kind::Character), startOf(characterKey(character))});
+        keys << characterKey(character);
     for (const PlotGraph::Plot &plot : m_graph.plots)
-        nodes.push_back({MapNode::sizeOf(MapNode::Kind::Plot), startOf(plotKey(plot))});
+        keys << plotKey(plot);
+    std::vector<GraphLayout::Node> nodes;
+    nodes.reserve(std::size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const auto place = m_places.constFind(keys.at(i));
+        nodes.push_back({MapNode::sizeOf(i < qsizetype(m_graph.characters.size()) ? MapNode::Kind::Character
+                                                                                 : MapNode::Kind::Plot),
+                         place == m_places.cend() ? std::nullopt : std::optional<QPointF>(*place)});
+    }
     std::vector<GraphLayout::Edge> edges;
     edges.reserve(std::size_t(m_graph.edgeCount()));
     const int firstPlot = int(m_graph.characters.size());
@@ -146,6 +150,15 @@ void PlotMapWindow::rebuild()
             edges.push_back({member.character, firstPlot + int(plot)});
     }
 
+    if (keys == m_laidOutKeys && edges == m_laidOutEdges) {
+        std::vector<QPointF> centres;
+        for (const GraphLayout::Node &node : nodes)
+            centres.push_back(*node.start);
+        drawMap(centres);
+        return;
+    }
+    m_laidOutKeys.clear();
+    m_laidOutEdges.clear();
     const GraphLayout::Result placed
         = GraphLayout::place(nodes, edges, GraphLayout::engineFor(int(nodes.size()), int(edges.size())));
     if (!placed.error.isEmpty()) {
@@ -171,6 +184,8 @@ void PlotMapWindow::rebuild()
             centre += shift;
     }
     drawMap(centres);
+    m_laidOutKeys = keys;
+    m_laidOutEdges = std::move(edges);
 
     int lone = 0;
     for (const PlotGraph::Plot &plot : m_graph.plots)

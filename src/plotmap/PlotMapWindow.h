@@ -1,5 +1,6 @@
 #pragma once
 
+#include "plotmap/GraphLayout.h"
 #include "plotmap/MapPictures.h"
 #include "plotmap/PlotGraph.h"
 
@@ -7,6 +8,7 @@
 #include <QHash>
 #include <QMultiHash>
 #include <QPointF>
+#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 
@@ -69,6 +71,10 @@ private:
     PlotGraph m_graph;
     // Where each node stood last, by the key that tells it apart.
     QHash<QString, QPointF> m_places;
+    // The nodes (by key) and edges laid out last: a change of the roster
+    // that leaves them as they were keeps every place.
+    QStringList m_laidOutKeys;
+    std::vector<GraphLayout::Edge> m_laidOutEdges;
     QMultiHash<QString, MapNode *> m_nodesByPicture;
     MapPictures m_pictures;
     QTimer m_rebuild;
