@@ -145,7 +145,12 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
     connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
     auto *shown = new ShownRoster({[filter] { return filter->shownSlots(); },
-                                   [this](int slot) { m_list->highlight(slot); onRowClicked(slot + 1); },
+                                   [this](int slot) {
+                                       if (m_roster.isUsedSlot(slot)) {
+                                           m_list->highlight(slot);
+                                           onRowClicked(slot + 1);
+                                       }
+                                   },
                                    [this](const QString &text) { ui->txtFilter->setText(text); }},
                                   this);
     connect(filter, &RosterListFilter::shownChanged, shown, &ShownRoster::shownChanged);

@@ -17,6 +17,8 @@ namespace {
 constexpr double ZoomStep = 1.25;
 constexpr double SmallestZoom = 0.02;
 constexpr double LargestZoom = 8.0;
+// Below this the names on the nodes are too small to read.
+constexpr double ReadableZoom = 0.6;
 
 } // namespace
 
@@ -59,6 +61,15 @@ void PlotMapView::fitMap()
     // Never larger than life: a small map stays at its own size.
     if (zoom() > 1)
         setTransform(QTransform());
+}
+
+void PlotMapView::showReadable()
+{
+    fitMap();
+    if (!scene() || zoom() >= ReadableZoom)
+        return;
+    setTransform(QTransform::fromScale(ReadableZoom, ReadableZoom));
+    centerOn(scene()->itemsBoundingRect().center());
 }
 
 void PlotMapView::wheelEvent(QWheelEvent *event)

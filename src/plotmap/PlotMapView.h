@@ -16,6 +16,9 @@ public:
 
     void zoomBy(double factor);
     void fitMap();
+    // The whole map when its names stay readable so; else its middle, at
+    // the smallest scale at which they do.
+    void showReadable();
     // The scale the map is drawn at: 1 for a point a pixel.
     double zoom() const;
 

@@ -113,7 +113,7 @@ void PlotMapWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_fitted) {
-        ui->viewPlotMap->fitMap();
+        ui->viewPlotMap->showReadable();
         m_fitted = true;
     }
 }

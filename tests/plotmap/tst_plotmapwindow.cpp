@@ -62,6 +62,7 @@ private slots:
     void saveMap();
     void copyPutsThePictureOnTheClipboard();
     void zoomAndFit();
+    void aLargeMapOpensReadable();
 
 private:
     void open();
@@ -414,6 +415,25 @@ void TestPlotMapWindow::zoomAndFit()
     QCOMPARE(view()->zoom(), fitted * 1.25);
     QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
     QCOMPARE(view()->zoom(), fitted);
+}
+
+// A map too large to fit readably opens at the smallest readable scale,
+// its middle in view; Ctrl+0 still shows all of it.
+void TestPlotMapWindow::aLargeMapOpensReadable()
+{
+    for (int i = 0; i < 60; ++i)
+        m_roster.append(character(QStringLiteral("Extra %1").arg(i), {{QStringLiteral("Plot %1").arg(i % 9), "x"}}));
+    m_shownSlots.clear();
+    for (int slot = 0; slot < m_roster.RosterCount(); ++slot)
+        m_shownSlots.push_back(slot);
+    open();
+    QCOMPARE(view()->zoom(), 0.6);
+    const QRectF map = m_window->scene().itemsBoundingRect();
+    QVERIFY(view()->mapToScene(view()->viewport()->rect()).boundingRect().contains(map.center()));
+    view()->setFocus();
+    QTest::keyClick(view(), Qt::Key_0, Qt::ControlModifier);
+    QVERIFY(view()->zoom() < 0.6);
+    QVERIFY(view()->mapToScene(view()->viewport()->rect()).boundingRect().adjusted(-1, -1, 1, 1).contains(map));
 }
 
 QTEST_MAIN(TestPlotMapWindow)
