@@ -63,10 +63,10 @@ Roster rosterOf(int plots)
 
 std::vector<int> allSlots(const Roster &roster)
 {
-    std::vector<int> slots;
+    std::vector<int> everyone;
     for (int slot = 0; slot < roster.RosterCount(); ++slot)
-        slots.push_back(slot);
-    return slots;
+        everyone.push_back(slot);
+    return everyone;
 }
 
 // The map's window over the whole roster: opened, laid out and drawn.
@@ -75,8 +75,8 @@ void BM_PlotMap(benchmark::State &state)
     Roster roster = rosterOf(int(state.range(0)));
     RosterDocument document(roster);
     ScriptedDialogs dialogs;
-    const std::vector<int> slots = allSlots(roster);
-    ShownRoster shown({[&slots] { return slots; }, [](int) {}, [](const QString &) {}}, nullptr);
+    const std::vector<int> everyone = allSlots(roster);
+    ShownRoster shown({[&everyone] { return everyone; }, [](int) {}, [](const QString &) {}}, nullptr);
     for (auto _ : state) {
         auto window = std::make_unique<PlotMapWindow>(document, dialogs, shown);
         window->show();

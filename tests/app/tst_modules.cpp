@@ -1,6 +1,7 @@
 #include "GuiDriver.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "modules/MediaBackend.h"
