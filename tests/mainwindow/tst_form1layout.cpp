@@ -389,7 +389,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : view->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuCompare", "mnuHistory"}));
+    QCOMPARE(names, (QStringList{"mnuCompare", "mnuHistory", "mnuPlotMap"}));
 }
 
 void TestForm1Layout::menuItems_data()
@@ -410,6 +410,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuExportPdf") << "mnuExportPdf" << "&Export as PDF..." << true;
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuHistory") << "mnuHistory" << "&History..." << true;
+    QTest::newRow("mnuPlotMap") << "mnuPlotMap" << "&Plot Map..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
 }
 
