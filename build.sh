@@ -20,21 +20,23 @@ package_build_dir="${KESTRIN_PACKAGE_BUILD_DIR:-$here/build-package}"
 # Debian packages, one list per purpose.
 # Building: the compiler, CMake, Ninja, the Qt development packages. Qt
 # Charts' CMake files need Qt OpenGL's, which its package does not bring;
-# the tests read PDF files with Qt Pdf. The history sets SQLite's defensive
-# settings on the connection Qt's driver opened, through SQLite's own API.
+# the tests read PDF files with Qt Pdf; the Plot Map links Graphviz's
+# layout library. The history sets SQLite's defensive settings on the
+# connection Qt's driver opened, through SQLite's own API.
 build_packages=(
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
-    libbenchmark-dev libsqlite3-dev
+    libgraphviz-dev libbenchmark-dev libsqlite3-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
-# libraries of the Compare and Print modules, Qt's SQLite driver for the
-# history files and the GStreamer plugins without which Qt Multimedia plays
+# libraries of the Compare and Print modules, Graphviz's layout library and
+# its layout plugins for the Plot Map, Qt's SQLite driver for the history
+# files and the GStreamer plugins without which Qt Multimedia plays
 # nothing. (Qt Sql's CMake files come with qt6-base-dev.)
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
-    libqt6charts6 libqt6printsupport6 libqt6sql6-sqlite
+    libqt6charts6 libqt6printsupport6 libgvc6 libqt6sql6-sqlite
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     fonts-dejavu-core
 )

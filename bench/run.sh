@@ -10,7 +10,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build="$root/build-bench"
-benches=(bench_saveset bench_gui bench_longtexts bench_history bench_cards)
+benches=(bench_saveset bench_gui bench_longtexts bench_history bench_cards bench_plotmap)
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DKESTRIN_BENCH=ON >/dev/null
 cmake --build "$build" --target "${benches[@]}" -- -j2
 

@@ -48,7 +48,7 @@ cat "$work/check"
 grep -qxF "Opened $set_file: 2 characters." "$work/check" || fail "the save set was not opened"
 # Each module from the file the package installed.
 for module in Compare:libkestrin_compare.so print:libkestrin_print.so music:libkestrin_media.so \
-    History:libkestrin_historywindow.so; do
+    History:libkestrin_historywindow.so "Plot Map:libkestrin_plotmap.so"; do
     installed="$(grep "/${module#*:}\$" "$work/files")" || fail "the package holds no ${module#*:}"
     grep -qxF "Loaded the ${module%%:*} module from $installed." "$work/check" \
         || fail "the ${module%%:*} module was not loaded from $installed"

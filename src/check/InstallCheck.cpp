@@ -8,6 +8,7 @@
 #include "modules/HistoryModule.h"
 #include "modules/MediaModule.h"
 #include "modules/ModuleLoader.h"
+#include "modules/PlotMapModule.h"
 #include "modules/PrintModule.h"
 
 #include <QDir>
@@ -73,7 +74,9 @@ bool InstallCheck::checkModules()
                                                 QStringLiteral("kestrin_media"));
     const bool history = checkModule<HistoryModule>(m_out, m_err, QStringLiteral("History"),
                                                     QStringLiteral("kestrin_historywindow"));
-    return compare && print && media && history;
+    const bool plotMap = checkModule<PlotMapModule>(m_out, m_err, QStringLiteral("Plot Map"),
+                                                    QStringLiteral("kestrin_plotmap"));
+    return compare && print && media && history && plotMap;
 }
 
 int InstallCheck::run(const QString &saveSet)

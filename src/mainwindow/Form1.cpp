@@ -20,6 +20,7 @@
 #include "document/PrintCommands.h"
 #include "document/RosterDocument.h"
 #include "document/SessionEndGuard.h"
+#include "document/ShownRoster.h"
 #include "document/StatusLine.h"
 #include "filter/RosterCopy.h"
 #include "filter/RosterListFilter.h"
@@ -167,6 +168,17 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
     connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
     connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
+    auto *shown = new ShownRoster({[filter] { return filter->shownSlots(); },
+                                   [this](int slot) {
+                                       if (m_roster.isUsedSlot(slot)) {
+                                           m_list->highlight(slot);
+                                           onRowClicked(slot + 1);
+                                       }
+                                   },
+                                   [this](const QString &text) { ui->txtFilter->setText(text); }},
+                                  this);
+    connect(filter, &RosterListFilter::applied, shown, &ShownRoster::shownChanged);
+    connect(ui->mnuPlotMap, &QAction::triggered, this, [this, shown] { m_windows->showPlotMap(*shown); });
     new PrintCommands(*m_document, dialogs, [this] { return m_currentIndex; }, ui->mnuFile, ui->mnuExit, this);
 
     auto *drops = new FileDrops(*m_files, dialogs, [this] { return hasSelectedCharacter(); }, this, ui->tabDetails);

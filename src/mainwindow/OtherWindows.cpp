@@ -3,6 +3,7 @@
 #include "mainwindow/OtherWindows.h"
 
 #include "document/CompareLauncher.h"
+#include "document/PlotMapLauncher.h"
 #include "windows/Form2.h"
 #include "windows/Form3.h"
 #include "windows/Form4.h"
@@ -64,6 +65,14 @@ void OtherWindows::showCompare()
         showInFront(m_compare);
 }
 
+void OtherWindows::showPlotMap(ShownRoster &shown)
+{
+    if (!m_plotMap)
+        m_plotMap = createPlotMapWindow(m_document, m_dialogs, shown, m_window);
+    if (m_plotMap)
+        showInFront(m_plotMap);
+}
+
 void OtherWindows::showAbout()
 {
     if (!m_about)
@@ -74,7 +83,7 @@ void OtherWindows::showAbout()
 void OtherWindows::closeAll()
 {
     for (QWidget *window :
-         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare}) {
+         std::initializer_list<QWidget *>{m_rankings, m_addPicture, m_viewer, m_about, m_compare, m_plotMap}) {
         if (window)
             window->close();
     }

@@ -14,6 +14,7 @@ class Form4;
 class QPixmap;
 class QWidget;
 class RosterDocument;
+class ShownRoster;
 class frmAbout;
 
 // The program's other windows as the main window opens them: each exists at
@@ -35,6 +36,7 @@ public:
     void showViewer(const QPixmap &picture);
     void showRankings();
     void showCompare();
+    void showPlotMap(ShownRoster &shown);
     void showAbout();
     void closeAll();
 
@@ -55,4 +57,5 @@ private:
     QPointer<Form3> m_viewer;
     QPointer<frmAbout> m_about;
     QPointer<QWidget> m_compare;
+    QPointer<QWidget> m_plotMap;
 };

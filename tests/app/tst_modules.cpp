@@ -1,6 +1,7 @@
 #include "GuiDriver.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
+#include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
 #include "modules/MediaBackend.h"
@@ -11,6 +12,9 @@
 #include <QApplication>
 #include <QDataStream>
 #include <QFile>
+#include <QGraphicsItem>
+#include <QGraphicsView>
+#include <QLineEdit>
 #include <QLabel>
 #include <QListWidget>
 #include <QMediaPlayer>
@@ -57,7 +61,7 @@ bool writeSilence(const QString &path, int seconds)
 
 } // namespace
 
-// The Compare, Print and History modules loaded by the main window as the program
+// The Compare, Print, History and Plot Map modules loaded by the main window as the program
 // loads them, on first use: this test links the window library whole and
 // exports it, as the program does, and not the modules' code. CTest points
 // KESTRIN_MODULE_PATH at the built modules.
@@ -84,6 +88,8 @@ private slots:
     void missingModulesAreReported();
     void historyOpensOnceAndClosesWithTheMainWindow();
     void missingHistoryModuleIsReported();
+    void plotMapReachesTheMainWindow();
+    void missingPlotMapModuleIsReported();
     void musicPlays();
     void missingMediaModuleIsReportedOnce();
 
@@ -365,6 +371,56 @@ void TestModules::missingHistoryModuleIsReported()
                  "The History window cannot be opened. The module libkestrin_historywindow.so was not found in ")),
              qPrintable(messages.at(0)));
     QVERIFY(m_fixture.window().findChildren<QWidget *>(QStringLiteral("HistoryWindow")).isEmpty());
+}
+
+// The map's nodes reach the main window: a click on a character selects
+// it, a double-click on a plot puts its term into the filter box.
+void TestModules::plotMapReachesTheMainWindow()
+{
+    addThree();
+    m_fixture.window().document().edit(QStringLiteral("Subplots"), [](Roster &roster) {
+        for (int slot : {0, 2}) {
+            roster.at(slot).SubplotCount = 1;
+            roster.at(slot).SubplotNames[1] = QStringLiteral("The Exile");
+        }
+    });
+    trigger("mnuPlotMap");
+    trigger("mnuPlotMap");
+    QCOMPARE(m_dialogs.messageTexts(), QStringList());
+    const QList<QWidget *> windows = m_fixture.window().findChildren<QWidget *>(QStringLiteral("frmPlotMap"));
+    QCOMPARE(windows.size(), 1);
+    QVERIFY(windows.first()->isVisible());
+    auto *view = find<QGraphicsView>(windows.first(), QStringLiteral("viewPlotMap"));
+    const auto nodeTold = [view](const QString &tip) -> QGraphicsItem * {
+        for (QGraphicsItem *item : view->scene()->items())
+            if (item->toolTip().startsWith(tip))
+                return item;
+        return nullptr;
+    };
+    QVERIFY(nodeTold(QStringLiteral("Bram")));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(nodeTold(QStringLiteral("Cleo"))->pos()));
+    QCOMPARE(m_fixture.window().CurrentIndex(), 2);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {},
+                       view->mapFromScene(nodeTold(QStringLiteral("The Exile"))->pos()));
+    QCOMPARE(find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtFilter"))->text(),
+             QStringLiteral("Subplot=\"The Exile\""));
+
+    // The map follows the filter as it is typed.
+    find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtFilter"))->setText(QStringLiteral("Anna"));
+    QTRY_VERIFY(!nodeTold(QStringLiteral("Bram")));
+    QVERIFY(nodeTold(QStringLiteral("Anna")));
+}
+
+void TestModules::missingPlotMapModuleIsReported()
+{
+    qputenv(ModulePath, m_fixture.folder().toLocal8Bit());
+    trigger("mnuPlotMap");
+    const QStringList messages = m_dialogs.messageTexts();
+    QCOMPARE(messages.size(), 1);
+    QVERIFY2(messages.at(0).startsWith(QStringLiteral(
+                 "The plot map is not installed. The module libkestrin_plotmap.so was not found in ")),
+             qPrintable(messages.at(0)));
+    QVERIFY(m_fixture.window().findChildren<QWidget *>(QStringLiteral("frmPlotMap")).isEmpty());
 }
 
 // Selecting a character plays its music through the Media module: the

@@ -117,6 +117,7 @@ void TestPackaging::installedTreeIsComplete()
                                      ModuleFolder + QStringLiteral("/libkestrin_print.so"),
                                      ModuleFolder + QStringLiteral("/libkestrin_media.so"),
                                      ModuleFolder + QStringLiteral("/libkestrin_historywindow.so"),
+                                     ModuleFolder + QStringLiteral("/libkestrin_plotmap.so"),
                                      // The icon theme's fixed sizes
                                      QStringLiteral("share/icons/hicolor/16x16/apps/kestrin.png"),
                                      QStringLiteral("share/icons/hicolor/32x32/apps/kestrin.png"),
@@ -162,7 +163,8 @@ void TestPackaging::installedProgramLoadsTheInstalledModules()
     QCOMPARE(run(prefix.filePath(QStringLiteral("bin/kestrin")), {"--check"}, &output), 0);
     const QList<std::pair<QString, QString>> loaded{{QStringLiteral("Compare"), QStringLiteral("libkestrin_compare.so")},
                                                     {QStringLiteral("print"), QStringLiteral("libkestrin_print.so")},
-                                                    {QStringLiteral("music"), QStringLiteral("libkestrin_media.so")}};
+                                                    {QStringLiteral("music"), QStringLiteral("libkestrin_media.so")},
+                                                    {QStringLiteral("Plot Map"), QStringLiteral("libkestrin_plotmap.so")}};
     for (const auto &[title, file] : loaded) {
         const QString line = QStringLiteral("Loaded the %1 module from %2.").arg(title, modules.filePath(file));
         QVERIFY2(output.contains(line), qPrintable(output));

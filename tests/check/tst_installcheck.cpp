@@ -120,11 +120,13 @@ void TestInstallCheck::modulesLoadFromWhereTheyAreFound()
     QCOMPARE(m_out, QStringLiteral("Loaded the Compare module from %1.\n"
                                    "Loaded the print module from %2.\n"
                                    "Loaded the music module from %3.\n"
-                                   "Loaded the History module from %4.\n")
+                                   "Loaded the History module from %4.\n"
+                                   "Loaded the Plot Map module from %5.\n")
                         .arg(built.filePath(QStringLiteral("libkestrin_compare.so")),
                              built.filePath(QStringLiteral("libkestrin_print.so")),
                              built.filePath(QStringLiteral("libkestrin_media.so")),
-                             built.filePath(QStringLiteral("libkestrin_historywindow.so"))));
+                             built.filePath(QStringLiteral("libkestrin_historywindow.so")),
+                             built.filePath(QStringLiteral("libkestrin_plotmap.so"))));
     QCOMPARE(m_err, QString());
 }
 
@@ -134,9 +136,9 @@ void TestInstallCheck::eachMissingModuleIsReported()
     QVERIFY(!InstallCheck(m_outStream, m_errStream).checkModules());
     QCOMPARE(m_out, QString());
     const QStringList errors = m_err.split(u'\n', Qt::SkipEmptyParts);
-    QCOMPARE(errors.size(), 4);
+    QCOMPARE(errors.size(), 5);
     const QStringList files{"libkestrin_compare.so", "libkestrin_print.so", "libkestrin_media.so",
-                            "libkestrin_historywindow.so"};
+                            "libkestrin_historywindow.so", "libkestrin_plotmap.so"};
     for (int i = 0; i < files.size(); ++i) {
         QVERIFY2(errors.at(i).startsWith(QStringLiteral("The module %1 was not found in ").arg(files.at(i))),
                  qPrintable(errors.at(i)));

@@ -390,7 +390,7 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     names.clear();
     for (QAction *action : view->actions())
         names << action->objectName();
-    QCOMPARE(names, (QStringList{"mnuCards", "mnuCompare", "mnuHistory"}));
+    QCOMPARE(names, (QStringList{"mnuCards", "mnuCompare", "mnuHistory", "mnuPlotMap"}));
 }
 
 void TestForm1Layout::menuItems_data()
@@ -415,6 +415,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuCards") << "mnuCards" << "C&ards" << true;
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuHistory") << "mnuHistory" << "&History..." << true;
+    QTest::newRow("mnuPlotMap") << "mnuPlotMap" << "&Plot Map..." << true;
     QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
 }
 
