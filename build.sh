@@ -35,9 +35,10 @@ run_packages=(
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
-# a comma, and validate the AppStream metainfo with appstreamcli.
+# a comma, validate the AppStream metainfo with appstreamcli, and render the
+# party page in Chromium (headless).
 test_packages=(
-    locales appstream
+    locales appstream chromium
 )
 
 # Packaging: dpkg-shlibdeps finds the package's dependencies, lintian
