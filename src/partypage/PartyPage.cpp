@@ -36,6 +36,7 @@ a { color: var(--accent); }
 .party { width: 100%; border-collapse: collapse; table-layout: fixed; margin: 1rem 0 1.5rem; }
 .party th, .party td { padding: .35rem .5rem; border-bottom: 1px solid var(--line); text-align: left;
   vertical-align: top; }
+.party caption { text-align: left; }
 .party thead th { background: var(--head); font-size: .9rem; }
 .party .name { width: 24%; }
 .party .number { text-align: right; }
@@ -45,7 +46,8 @@ a { color: var(--accent); }
   padding: 1rem; break-inside: avoid; page-break-inside: avoid; }
 .card h2 { font-size: 1.3rem; margin: 0 0 .5rem; }
 .card h3 { font-size: 1rem; margin: .75rem 0 .25rem; }
-.card img { display: block; max-width: 100%; height: auto; border-radius: .25rem; margin: 0 0 .75rem; }
+.card img { display: block; max-width: 100%; max-height: 20rem; width: auto; height: auto; border-radius: .25rem;
+  margin: 0 0 .75rem; }
 .values { display: grid; grid-template-columns: repeat(auto-fill, minmax(6.5rem, 1fr)); gap: .25rem .75rem;
   margin: 0; }
 .values div { min-width: 0; }
