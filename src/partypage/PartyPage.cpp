@@ -88,17 +88,24 @@ constexpr qsizetype MarkupPerCharacter = 4096;
 // which a browser would drop, as the replacement character.
 void appendEscaped(QString &out, QStringView text)
 {
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'&': out += u"&amp;"; break;
-        case u'<': out += u"&lt;"; break;
-        case u'>': out += u"&gt;"; break;
-        case u'"': out += u"&quot;"; break;
-        case u'\'': out += u"&#39;"; break;
-        case 0: out += QChar::ReplacementCharacter; break;
-        default: out += c;
+    // The plain stretches between those characters go in whole.
+    qsizetype plainFrom = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QStringView reference;
+        switch (text[i].unicode()) {
+        case u'&': reference = u"&amp;"; break;
+        case u'<': reference = u"&lt;"; break;
+        case u'>': reference = u"&gt;"; break;
+        case u'"': reference = u"&quot;"; break;
+        case u'\'': reference = u"&#39;"; break;
+        case 0: reference = u"\uFFFD"; break;
+        default: continue;
         }
+        out += text.sliced(plainFrom, i - plainFrom);
+        out += reference;
+        plainFrom = i + 1;
     }
+    out += text.sliced(plainFrom);
 }
 
 // <tag class="cls">escaped text</tag>

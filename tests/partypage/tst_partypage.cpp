@@ -148,6 +148,9 @@ void TestPartyPage::escapesEveryRosterText_data()
         QTest::addRow("%s, style", field) << QString::fromLatin1(field) << style << styleEscaped;
         QTest::addRow("%s, quotes", field) << QString::fromLatin1(field) << quotes << quotesEscaped;
     }
+    // A browser would drop the NUL and join the words.
+    QTest::newRow("bio, NUL") << "bio" << QString::fromUtf16(u"Mira\0Bram", 9)
+                              << QStringLiteral("Mira\uFFFDBram");
 }
 
 void TestPartyPage::escapesEveryRosterText()
