@@ -41,11 +41,12 @@ run_packages=(
     fonts-dejavu-core
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
-# a comma, validate the AppStream metainfo with appstreamcli, and walk the
-# window as a screen reader does: an X server, a session bus with the
-# accessibility bus, Python's bindings to it and keys typed by xdotool.
+# a comma, validate the AppStream metainfo with appstreamcli, render the
+# party page in Chromium (headless), and walk the window as a screen reader
+# does: an X server, a session bus with the accessibility bus, Python's
+# bindings to it and keys typed by xdotool.
 test_packages=(
-    locales appstream
+    locales appstream chromium
     xvfb xauth xdotool dbus at-spi2-core python3-pyatspi
 )
 

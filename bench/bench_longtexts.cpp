@@ -21,6 +21,7 @@
 #include "document/RosterDocument.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
+#include "partypage/PartyPage.h"
 #include "print/CharacterSheets.h"
 #include "print/SheetsPdf.h"
 #include "print/SheetsProgress.h"
@@ -398,6 +399,25 @@ void BM_LongBioExportPdf(benchmark::State &state)
     sheetsOfALongBio(state, Sheets::Exported);
 }
 
+// The party page of a character with a long bio written to its file, as
+// File > Export Party Page... writes it. "oneWord" as for the sheets.
+void BM_LongBioPartyPage(benchmark::State &state)
+{
+    CharacterRecord bob = LongText::shortCharacter(QStringLiteral("Bob"));
+    bob.BioText = longLine(state.range(0) != 0);
+    Roster roster;
+    roster.append(bob);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("party.html"));
+    const PartyPage page(QStringLiteral("party.txt"), 0);
+    for (auto _ : state) {
+        if (page.write(roster, path) || QFileInfo(path).size() < bob.BioText.size()) {
+            state.SkipWithError("no page was written");
+            break;
+        }
+    }
+}
+
 // A roster near the size the readers take: Bob's bio, one line of ASCII
 // (one byte a character in the file), just short of the roster file's cap
 // and, with "details" 1, his subplots' texts as near the cap of the details
@@ -703,6 +723,7 @@ BENCHMARK(BM_LongNameCompare)
     ->Iterations(1);
 BENCHMARK(BM_LongBioPrint)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_LongBioExportPdf)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LongBioPartyPage)->ArgName("oneWord")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 // A roster near the readers' cap: "details" 0 for the bio alone, 1 for the
 // subplots near the cap of the details file too. The worst of the
 // repetitions is kept beside their median.
@@ -714,7 +735,7 @@ BENCHMARK(BM_NearCapAutoSave)->Apply(nearCapCases);
 
 // Checks the budgets on the median processor time of each benchmark: every
 // character shown on each tab, a row click, Open, Edit, the rankings and
-// the Compare window, within a second; the
+// the Compare window and the party page, within a second; the
 // sheets of a million-character bio printed or exported within five. The
 // slowest of each is printed at the end. Of the roster near the readers'
 // cap, each figure is printed on its own: the Details tab's processor time,
@@ -870,7 +891,7 @@ private:
         return within;
     }
 
-    Slowest m_slowest[3]{
+    Slowest m_slowest[4]{
         {"tab, row, Open, Edit or rankings",
          {"BM_LongTextShowTab", "BM_LongBioShowsOnDetailsTab", "BM_LongTextRowClick", "BM_LongTextOpen",
           "BM_LongTextEdit", "BM_LongTextRankings", "BM_LongSubplotClick"},
@@ -878,6 +899,7 @@ private:
          {}},
         {"Compare window shown", {"BM_LongNameCompare"}, 1.0, {}},
         {"sheets printed or exported", {"BM_LongBioPrint", "BM_LongBioExportPdf"}, 5.0, {}},
+        {"party page written", {"BM_LongBioPartyPage"}, 1.0, {}},
     };
     // By benchmark and argument.
     std::map<std::pair<std::string, std::string>, NearCapFigures> m_nearCap;

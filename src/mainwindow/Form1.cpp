@@ -33,6 +33,7 @@
 #include "mainwindow/SubplotsTab.h"
 #include "mainwindow/UndoView.h"
 #include "model/Roster.h"
+#include "partypage/PartyPageCommand.h"
 #include "rename/RenameCommand.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/DisplayText.h"
@@ -159,6 +160,8 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuSaveAs, &QAction::triggered, m_files, &FileCommands::SaveAs);
     connect(ui->mnuAppend, &QAction::triggered, m_files, &FileCommands::Append);
     connect(ui->mnuExportCsv, &QAction::triggered, m_files, &FileCommands::ExportCsv);
+    new PartyPageCommand(*m_document, *this, dialogs, *m_commonDialog, *longWork,
+                         [filter] { return filter->shownSlots(); }, ui->mnuFile, ui->mnuClose, this);
     new CsvImportCommand(*m_document, *this, dialogs, *m_commonDialog, ui->mnuImportCsv, this);
     connect(ui->mnuClose, &QAction::triggered, m_files, &FileCommands::Close);
     connect(ui->mnuExit, &QAction::triggered, this, &QWidget::close);

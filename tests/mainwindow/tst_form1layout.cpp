@@ -383,8 +383,8 @@ void TestForm1Layout::menuBarHoldsItemsInOrder()
     for (QAction *action : file->actions())
         names << (action->menu() ? action->menu()->objectName() : action->objectName());
     QCOMPARE(names, (QStringList{"mnuNew", "mnuOpen", "mnuOpenRecent", "mnuSave", "mnuSaveInPlace", "mnuSaveAs",
-                                 "mnuAppend", "mnuImportCsv", "mnuExportCsv", "mnuClose", "mnuPrint", "mnuExportPdf",
-                                 "mnuExit"}));
+                                 "mnuAppend", "mnuImportCsv", "mnuExportCsv", "mnuExportPage", "mnuClose", "mnuPrint",
+                                 "mnuExportPdf", "mnuExit"}));
     auto *view = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuView"));
     QCOMPARE(view->title(), QStringLiteral("&View"));
     names.clear();
@@ -406,6 +406,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
     QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "&Import CSV..." << true;
     QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
+    QTest::newRow("mnuExportPage") << "mnuExportPage" << "Export Part&y Page..." << true;
     QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
     QTest::newRow("mnuMusic") << "mnuMusic" << "Add &Music" << true;
