@@ -20,15 +20,17 @@
 // temporary files, the note and the lock.
 //
 // A save is the public steps below, in order (run() runs them). After each,
-// the disk holds:
+// the disk holds, and a stop there leaves for the next open or save:
 //
-//   step                after it, beside the set          a stop here: the next
-//   open or save 1 check             nothing                           finds
-//   the set as it was 2 lock              the lock takes over the lock of a
-//   copy that is gone 3 writeTemporaries  + the new files, synced drops them:
-//   no note names them 4 decide            + the note naming them, synced puts
-//   the new files in place 5 putInPlace        the note; new files go in place
-//   puts the rest in place 6 cleanUp           nothing finds the new set
+// clang-format off
+//   step                after it, beside the set         the next open or save
+//   1 check             nothing                          finds the set as it was
+//   2 lock              the lock                         takes over the lock of a copy that is gone
+//   3 writeTemporaries  + the new files, synced          drops them: no note names them
+//   4 decide            + the note naming them, synced   puts the new files in place
+//   5 putInPlace        the note; new files go in place  puts the rest in place
+//   6 cleanUp           nothing                          finds the new set
+// clang-format on
 //
 // Up to the first rename of step 5 nothing of the set has changed: a failure
 // there removes the note and the temporary files, so a save that reports
