@@ -89,7 +89,8 @@ void TestForm1RecentFiles::addUnsavedCharacter()
 void TestForm1RecentFiles::sitsAfterOpenAndStartsEmpty()
 {
     auto *file = find<QMenu>(&m_fixture.window(), QStringLiteral("mnuFile"));
-    QCOMPARE(file->actions().value(1), recentMenu()->menuAction());
+    const QList<QAction *> items = file->actions();
+    QCOMPARE(items.value(items.indexOf(action(QStringLiteral("mnuOpen"))) + 1), recentMenu()->menuAction());
     QCOMPARE(recentMenu()->title(), QStringLiteral("Open &Recent"));
     QVERIFY(!recentMenu()->menuAction()->isEnabled());
     QCOMPARE(shownPaths(), QStringList());
@@ -160,7 +161,7 @@ void TestForm1RecentFiles::choosingASetOpensItAsOpenDoes()
     QCOMPARE(m_fixture.window().document().filePath(), opened ? party : QString());
     QCOMPARE(action(QStringLiteral("mnuClose"))->isEnabled(), opened);
     QCOMPARE(action(QStringLiteral("mnuAppend"))->isEnabled(), opened);
-    QCOMPARE(m_fixture.window().windowTitle(), opened ? QStringLiteral("party.txt[*] - Kestrin") : QStringLiteral("Kestrin"));
+    QCOMPARE(m_fixture.window().windowTitle(), opened ? QStringLiteral("party.txt[*] - Kestrin") : QStringLiteral("Untitled[*] - Kestrin"));
     QCOMPARE(shownPaths(), QStringList{party});
 }
 

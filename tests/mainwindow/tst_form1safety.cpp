@@ -132,7 +132,8 @@ void TestForm1Safety::openAndCloseAskOnlyWithUnsavedChanges_data()
     QTest::addColumn<QString>("saveTo"); // empty: no save dialog; "-": cancelled
     QTest::addColumn<bool>("goesOn");
 
-    for (const char *commandName : {"mnuOpen", "mnuClose"}) {
+    // New asks as Close does.
+    for (const char *commandName : {"mnuOpen", "mnuClose", "mnuNew"}) {
         const QString command = QLatin1String(commandName);
         const QByteArray name = command.toLatin1();
         QTest::newRow(name + ", unchanged") << command << false << MessageAnswer::Ok << QString() << true;
@@ -314,8 +315,11 @@ void TestForm1Safety::restoreAfterCrash()
         QCOMPARE(m_dialogs.fileQuestions().size(), 1);
         // This copy goes on writing the set it took back.
         QCOMPARE(m_fixture.window().autoSaver().path(), crashedSet);
+        // A roster in no set is dropped by New; Close needs an open set.
+        QVERIFY(!find<QAction>(&m_fixture.window(), QStringLiteral("mnuClose"))->isEnabled());
         m_dialogs.answerMessage(MessageAnswer::No);
-        trigger("mnuClose");
+        trigger("mnuNew");
+        QCOMPARE(m_roster.RosterCount(), 0);
     } else {
         QCOMPARE(m_roster.RosterCount(), 0);
         // The set stays for the next start, and this copy writes another.
