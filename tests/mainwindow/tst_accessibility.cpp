@@ -161,8 +161,6 @@ void TestAccessibility::everyControlHasAName()
         for (QWidget *control : window->findChildren<QWidget *>()) {
             if (!isControlOf(window, control))
                 continue;
-            if (control->parentWidget()->objectName() == QStringLiteral("MediaPlayer1"))
-                QEXPECT_FAIL("", "The media player's buttons show only a picture and a tip", Continue);
             QVERIFY2(!accessibleName(control).isEmpty(), qPrintable(control->objectName()));
         }
     }
