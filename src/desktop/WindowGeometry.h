@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -9,8 +10,8 @@ class QWidget;
 // Keeps a window's size and place from one run of the program to the next,
 // in the program's settings under the window's objectName. Created when the
 // window has its start-up size and place, it puts back what was stored and
-// keeps the window on the screen when it is shown; the window's hiding (its
-// closing) stores it again.
+// keeps the window on the screen when it is first shown, no larger than the
+// screen has room for; the window's hiding (its closing) stores it again.
 class WindowGeometry : public QObject
 {
     Q_OBJECT
@@ -28,10 +29,13 @@ protected:
 
 private:
     void keepOnScreen();
+    QMargins frameBorder() const;
     void store() const;
     QString settingsKey() const;
 
     QWidget *m_window;
-    // A place that was stored or given may lie off today's screen.
-    bool m_keepOnScreenWhenShown = false;
+    // A place that was stored or given, which may lie off today's screen;
+    // otherwise the window system places the window.
+    bool m_placed = false;
+    bool m_shownBefore = false;
 };

@@ -53,7 +53,7 @@ MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, Messa
     if (buttons == MessageButtons::ReplaceAddBesideCancel) {
         box.button(QMessageBox::Yes)->setText(QStringLiteral("&Replace"));
         box.button(QMessageBox::No)->setText(QStringLiteral("&Add Beside"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("Cancel"));
+        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
     }
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {

@@ -78,6 +78,7 @@ void HistoryCommands::showWindow()
             return;
         }
         m_window = module->createHistoryWindow(m_document, m_dialogs, *this, m_parent);
+        emit windowCreated(m_window);
     }
     m_window->show();
     m_window->raise();

@@ -63,6 +63,8 @@ public:
 signals:
     // A save was just added to the history file at historyPath.
     void recorded(const QString &historyPath);
+    // The History window was made, before it is first shown.
+    void windowCreated(QWidget *window);
 
 private:
     void record(const QString &saveSetPath);

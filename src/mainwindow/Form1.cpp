@@ -171,6 +171,7 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(ui->mnuCompare, &QAction::triggered, m_windows, &OtherWindows::showCompare);
     connect(ui->btnCompare, &QPushButton::clicked, m_windows, &OtherWindows::showCompare);
     connect(ui->mnuHistory, &QAction::triggered, m_history, &HistoryCommands::showWindow);
+    connect(m_history, &HistoryCommands::windowCreated, this, [](QWidget *window) { new WindowGeometry(window); });
     auto *shown = new ShownRoster({[filter] { return filter->shownSlots(); },
                                    [this](int slot) {
                                        if (m_roster.isUsedSlot(slot)) {

@@ -2,6 +2,7 @@
 
 #include "mainwindow/OtherWindows.h"
 
+#include "desktop/WindowGeometry.h"
 #include "document/CompareLauncher.h"
 #include "document/PlotMapLauncher.h"
 #include "windows/Form2.h"
@@ -59,18 +60,24 @@ void OtherWindows::showRankings()
 
 void OtherWindows::showCompare()
 {
-    if (!m_compare)
+    if (!m_compare) {
         m_compare = createCompareWindow(m_document, m_dialogs, m_selection(), m_window);
-    if (m_compare)
-        showInFront(m_compare);
+        if (!m_compare)
+            return;
+        new WindowGeometry(m_compare);
+    }
+    showInFront(m_compare);
 }
 
 void OtherWindows::showPlotMap(ShownRoster &shown)
 {
-    if (!m_plotMap)
+    if (!m_plotMap) {
         m_plotMap = createPlotMapWindow(m_document, m_dialogs, shown, m_window);
-    if (m_plotMap)
-        showInFront(m_plotMap);
+        if (!m_plotMap)
+            return;
+        new WindowGeometry(m_plotMap);
+    }
+    showInFront(m_plotMap);
 }
 
 void OtherWindows::showAbout()

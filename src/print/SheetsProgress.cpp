@@ -11,7 +11,7 @@ constexpr int Steps = 1000;
 } // namespace
 
 SheetsProgress::SheetsProgress(const QString &label, QWidget *parent, std::chrono::milliseconds showAfter)
-    : m_dialog(label, QStringLiteral("Cancel"), 0, Steps, parent)
+    : m_dialog(label, QStringLiteral("&Cancel"), 0, Steps, parent)
 {
     m_dialog.setObjectName(QStringLiteral("prgSheets"));
     m_dialog.setWindowTitle(QStringLiteral("Character Sheets"));

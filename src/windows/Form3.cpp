@@ -6,6 +6,7 @@
 #include "widgets/Twips.h"
 
 #include <QPixmap>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -23,7 +24,9 @@ Form3::Form3(const QPixmap &picture, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     ui->TrumpCard->setPixmap(picture);
     ui->TrumpCard->setGeometry(QRect(QPoint(0, 0), picture.size()));
-    resize(picture.isNull() ? EmptySize : picture.size());
+    // A picture larger than the screen shows its top left part.
+    const QSize room = screen()->availableGeometry().size();
+    resize((picture.isNull() ? EmptySize : picture.size()).boundedTo(room));
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
 }
 

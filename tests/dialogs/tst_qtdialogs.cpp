@@ -120,7 +120,7 @@ void TestQtDialogs::aNameQuestionsButtonsSayWhatTheyDo()
     QCOMPARE(m_dialogs.showMessage(nullptr, QStringLiteral("Replace Mira with the one saved on 2026-03-01?"),
                                    MessageButtons::ReplaceAddBesideCancel, QStringLiteral("Restore Character")),
              MessageAnswer::No);
-    QCOMPARE(texts, (QStringList{"&Replace", "&Add Beside", "Cancel"}));
+    QCOMPARE(texts, (QStringList{"&Replace", "&Add Beside", "&Cancel"}));
 }
 
 void TestQtDialogs::fileDialogReturnsChosenPath()

@@ -172,8 +172,7 @@ void TestAccessibility::buttonsHaveAccessKeys()
         for (const QPushButton *button : window->findChildren<QPushButton *>()) {
             if (button->window() != window)
                 continue;
-            if (button->objectName() == QStringLiteral("btnAdd")
-                || (window != &m_fixture.window() && button->objectName() == QStringLiteral("Command1")))
+            if (button->objectName() == QStringLiteral("btnAdd"))
                 QEXPECT_FAIL("", "The caption is compared as it is by the code and tests that use it", Continue);
             QVERIFY2(!accessKey(button->text()).isEmpty(), qPrintable(button->objectName()));
         }

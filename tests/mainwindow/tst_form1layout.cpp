@@ -403,9 +403,9 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuSave") << "mnuSave" << "&Save" << true;
     QTest::newRow("mnuSaveInPlace") << "mnuSaveInPlace" << "Sa&ve to File..." << true;
     QTest::newRow("mnuSaveAs") << "mnuSaveAs" << "Save &As..." << true;
-    QTest::newRow("mnuAppend") << "mnuAppend" << "Append to Current File" << false;
+    QTest::newRow("mnuAppend") << "mnuAppend" << "Appen&d to Current File" << false;
     QTest::newRow("mnuImportCsv") << "mnuImportCsv" << "&Import CSV..." << true;
-    QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Export as CSV..." << true;
+    QTest::newRow("mnuExportCsv") << "mnuExportCsv" << "Expor&t as CSV..." << true;
     QTest::newRow("mnuExportPage") << "mnuExportPage" << "Export Part&y Page..." << true;
     QTest::newRow("mnuClose") << "mnuClose" << "&Close" << false;
     QTest::newRow("mnuExit") << "mnuExit" << "E&xit" << true;
@@ -417,7 +417,7 @@ void TestForm1Layout::menuItems_data()
     QTest::newRow("mnuCompare") << "mnuCompare" << "&Compare..." << true;
     QTest::newRow("mnuHistory") << "mnuHistory" << "&History..." << true;
     QTest::newRow("mnuPlotMap") << "mnuPlotMap" << "&Plot Map..." << true;
-    QTest::newRow("mnuAbout") << "mnuAbout" << "About" << true;
+    QTest::newRow("mnuAbout") << "mnuAbout" << "A&bout" << true;
 }
 
 void TestForm1Layout::menuItems()

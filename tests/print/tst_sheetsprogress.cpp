@@ -77,7 +77,7 @@ void TestSheetsProgress::cancelLeavesNoFile()
         QVERIFY(shown->value() > 0);
         auto *cancel = shown->findChild<QPushButton *>();
         QVERIFY(cancel);
-        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(cancel->text(), QStringLiteral("&Cancel"));
         QTest::mouseClick(cancel, Qt::LeftButton);
         cancelled = true;
     });

@@ -3,10 +3,11 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 
-// The picture viewer: sized to its picture, or to its own size without one, and discarded when
-// closed or on Esc.
+// The picture viewer: sized to its picture within the screen, or to its own
+// size without one, and discarded when closed or on Esc.
 class TestForm3 : public QObject
 {
     Q_OBJECT
@@ -24,8 +25,10 @@ void TestForm3::sizedToThePicture_data()
     QTest::addColumn<QSize>("window");
 
     QTest::newRow("small") << QSize(48, 32) << QSize(48, 32);
-    QTest::newRow("large") << QSize(900, 700) << QSize(900, 700);
+    QTest::newRow("large") << QSize(700, 500) << QSize(700, 500);
     QTest::newRow("empty") << QSize() << QSize(331, 227);
+    // As large as the screen has room for.
+    QTest::newRow("larger than the screen") << QSize(5000, 4000) << QSize();
 }
 
 void TestForm3::sizedToThePicture()
@@ -42,7 +45,9 @@ void TestForm3::sizedToThePicture()
     viewer.show();
 
     QCOMPARE(viewer.windowTitle(), QStringLiteral("Form3"));
-    QCOMPARE(viewer.size(), window);
+    const QSize room = viewer.screen()->availableGeometry().size();
+    QCOMPARE(viewer.size(), window.isValid() ? window : picture.boundedTo(room));
+    QVERIFY(room.width() < 5000 && room.height() < 4000);
     auto *card = viewer.findChild<QLabel *>("TrumpCard");
     QVERIFY(card);
     QCOMPARE(card->pixmap().size(), pixmap.size());

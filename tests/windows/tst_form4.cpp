@@ -132,7 +132,7 @@ void TestForm4::pressUpdate()
 {
     auto *button = m_window->findChild<QPushButton *>("Command1");
     QVERIFY(button);
-    QCOMPARE(button->text(), QStringLiteral("Update Rankings"));
+    QCOMPARE(button->text(), QStringLiteral("&Update Rankings"));
     QTest::mouseClick(button, Qt::LeftButton);
 }
 

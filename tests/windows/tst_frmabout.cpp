@@ -84,7 +84,7 @@ void TestFrmAbout::closesAndIsDiscarded()
 
     auto *ok = m_about->findChild<QPushButton *>("cmdOK");
     QVERIFY(ok);
-    QCOMPARE(ok->text(), QStringLiteral("OK"));
+    QCOMPARE(ok->text(), QStringLiteral("&OK"));
     if (key == 0)
         QTest::mouseClick(ok, Qt::LeftButton);
     else
