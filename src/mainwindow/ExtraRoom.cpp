@@ -16,16 +16,24 @@ void ExtraRoom::give(QWidget *control, Share share)
     m_controls.insert(control, {control->geometry(), share});
 }
 
-void ExtraRoom::giveColumn(QTreeWidget *list, int column)
+void ExtraRoom::giveColumn(QTreeWidget *list, int column, double share)
 {
-    m_list = list;
-    m_column = column;
-    m_columnWidth = list->columnWidth(column);
-    list->installEventFilter(this);
-    connect(list->header(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
-        if (section == m_column && !m_widening)
-            m_columnWidth = width - listExtraWidth();
-    });
+    if (!m_list) {
+        m_list = list;
+        list->installEventFilter(this);
+        connect(list->header(), &QHeaderView::sectionResized, this, [this](int section, int, int width) {
+            const auto room = m_columns.find(section);
+            if (room != m_columns.end() && !m_widening)
+                room->width = width - part(room->share, listExtraWidth());
+        });
+    }
+    m_columns.insert(column, {share, list->columnWidth(column)});
+}
+
+int ExtraRoom::part(double share, int room)
+{
+    // Shares are rounded down, so that two halves never take more than all.
+    return int(share * room);
 }
 
 int ExtraRoom::listExtraWidth() const
@@ -33,10 +41,12 @@ int ExtraRoom::listExtraWidth() const
     return std::max(0, m_list->width() - m_list->minimumWidth());
 }
 
-void ExtraRoom::widenColumn()
+void ExtraRoom::widenColumns()
 {
     m_widening = true;
-    m_list->setColumnWidth(m_column, m_columnWidth + listExtraWidth());
+    const int extra = listExtraWidth();
+    for (auto room = m_columns.cbegin(); room != m_columns.cend(); ++room)
+        m_list->setColumnWidth(room.key(), room->width + part(room->share, extra));
     m_widening = false;
 }
 
@@ -46,7 +56,7 @@ bool ExtraRoom::eventFilter(QObject *watched, QEvent *event)
         if (watched == m_area)
             share();
         else if (watched == m_list)
-            widenColumn();
+            widenColumns();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -54,8 +64,6 @@ bool ExtraRoom::eventFilter(QObject *watched, QEvent *event)
 void ExtraRoom::share() const
 {
     const QSize extra = (m_area->size() - m_area->minimumSize()).expandedTo(QSize(0, 0));
-    // Shares are rounded down, so that two halves never take more than all.
-    const auto part = [](double share, int room) { return int(share * room); };
     for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it) {
         const Designed &designed = it.value();
         const Share &share = designed.share;

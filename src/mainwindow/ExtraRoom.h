@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -11,8 +12,9 @@ class QWidget;
 // Hands the room a window has beyond its design size to chosen controls.
 // At the design size every control keeps its designed place; as the area
 // grows, each control moves and grows by its share of the extra width and
-// height, and a chosen list column widens by all of its list's extra width;
-// a width the user gives that column is kept, and grows with the list.
+// height, and chosen columns of one list widen by their shares of the list's
+// extra width; a width the user gives such a column is kept, and grows with
+// the list.
 class ExtraRoom : public QObject
 {
     Q_OBJECT
@@ -33,15 +35,16 @@ public:
     };
     // The control's present geometry is its designed one.
     void give(QWidget *control, Share share);
-    void giveColumn(QTreeWidget *list, int column);
+    void giveColumn(QTreeWidget *list, int column, double share);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void share() const;
+    static int part(double share, int room);
     int listExtraWidth() const;
-    void widenColumn();
+    void widenColumns();
 
     struct Designed
     {
@@ -50,9 +53,13 @@ private:
     };
     QWidget *m_area;
     QHash<QWidget *, Designed> m_controls;
+    struct ColumnRoom
+    {
+        double share;
+        // The column's width at the list's design width.
+        int width;
+    };
     QTreeWidget *m_list = nullptr;
-    int m_column = 0;
-    // The column's width at the list's design width.
-    int m_columnWidth = 0;
+    QMap<int, ColumnRoom> m_columns;
     bool m_widening = false;
 };

@@ -4,6 +4,7 @@
 #include "ui_frmAbout.h"
 
 #include "desktop/ProgramIcon.h"
+#include "widgets/TextRoom.h"
 
 namespace {
 
@@ -18,7 +19,6 @@ frmAbout::frmAbout(QWidget *parent)
 {
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(size());
 
     const QIcon icon = programIcon();
     setWindowIcon(icon);
@@ -31,6 +31,8 @@ frmAbout::frmAbout(QWidget *parent)
                                 .arg(KESTRIN_VERSION_PATCH));
     ui->lblTitle->setText(ApplicationTitle);
     ui->lblDisclaimer->setText(ui->lblDisclaimer->text().arg(QStringLiteral(KESTRIN_MAINTAINER_EMAIL)));
+    TextRoom({this}).grow();
+    setFixedSize(size());
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 }

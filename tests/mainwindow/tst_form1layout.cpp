@@ -6,6 +6,8 @@
 #include "widgets/MediaPlayer.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QHash>
@@ -43,7 +45,7 @@ private slots:
     void controlsStandAtTheirDesignPlaces();
     void rosterListTakesTheExtraRoom_data();
     void rosterListTakesTheExtraRoom();
-    void nameColumnTakesTheListsExtraWidth();
+    void columnsShareTheListsExtraWidth();
     void startUpState();
     void startUpCreatesNoMultimediaBackend();
     void controlsHaveCaptionTipAndLimit_data();
@@ -72,6 +74,7 @@ private:
     MainWindowFixture m_fixture;
     Roster &m_roster = m_fixture.roster();
     ScriptedDialogs &m_dialogs = m_fixture.dialogs();
+    const QFont m_designFont = QApplication::font();
 };
 
 void TestForm1Layout::init()
@@ -84,6 +87,7 @@ void TestForm1Layout::init()
 void TestForm1Layout::cleanup()
 {
     m_fixture.tearDown();
+    QApplication::setFont(m_designFont);
 }
 
 namespace {
@@ -223,24 +227,30 @@ void TestForm1Layout::rosterListTakesTheExtraRoom()
 
 // Of the roster list's columns, the Name column takes what the list gains
 // in width; a width the user drags it to stays, and grows with the list.
-void TestForm1Layout::nameColumnTakesTheListsExtraWidth()
+// Half of the list's extra width goes to the Name column, the other half
+// to the attribute columns alike; the Rank column keeps its width.
+void TestForm1Layout::columnsShareTheListsExtraWidth()
 {
     auto *list = find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank"));
     QList<int> widths;
     for (int column = 0; column < list->columnCount(); ++column)
         widths << list->columnWidth(column);
     grow(&m_fixture.window(), QSize(300, 100));
+    const QList<int> shares{0, 150, 30, 30, 30, 30, 30};
+    QCOMPARE(list->columnCount(), shares.size());
     for (int column = 0; column < list->columnCount(); ++column)
-        QCOMPARE(list->columnWidth(column), widths[column] + (column == 1 ? 300 : 0));
+        QCOMPARE(list->columnWidth(column), widths[column] + shares[column]);
     grow(&m_fixture.window(), QSize(-300, -100));
-    QCOMPARE(list->columnWidth(1), widths[1]);
+    for (int column = 0; column < list->columnCount(); ++column)
+        QCOMPARE(list->columnWidth(column), widths[column]);
 
+    // A width the user gives a column is kept, and grows with the list.
     list->header()->resizeSection(1, widths[1] - 40);
     grow(&m_fixture.window(), QSize(200, 0));
-    QCOMPARE(list->columnWidth(1), widths[1] - 40 + 200);
+    QCOMPARE(list->columnWidth(1), widths[1] - 40 + 100);
     list->header()->resizeSection(1, widths[1] + 250);
     grow(&m_fixture.window(), QSize(-200, 0));
-    QCOMPARE(list->columnWidth(1), widths[1] + 50);
+    QCOMPARE(list->columnWidth(1), widths[1] + 150);
 }
 
 void TestForm1Layout::startUpState()
@@ -513,13 +523,23 @@ bool captionFits(const QPushButton *button, const QString &caption)
 void TestForm1Layout::noCaptionIsClipped_data()
 {
     QTest::addColumn<QSize>("extra");
-    QTest::newRow("design size") << QSize(0, 0);
-    QTest::newRow("grown") << QSize(300, 200);
+    QTest::addColumn<qreal>("fontScale");
+    QTest::newRow("design size") << QSize(0, 0) << 1.0;
+    QTest::newRow("grown") << QSize(300, 200) << 1.0;
+    QTest::newRow("a desktop font a quarter larger") << QSize(0, 0) << 1.25;
+    QTest::newRow("a desktop font half as large again, grown") << QSize(300, 200) << 1.5;
 }
 
 void TestForm1Layout::noCaptionIsClipped()
 {
     QFETCH(QSize, extra);
+    QFETCH(qreal, fontScale);
+    if (fontScale != 1.0) {
+        QFont desktopFont = m_designFont;
+        desktopFont.setPointSizeF(m_designFont.pointSizeF() * fontScale);
+        QApplication::setFont(desktopFont);
+        m_fixture.showWindow();
+    }
     grow(&m_fixture.window(), extra);
     // The captions of every state, and the widest values a box or label shows.
     const QList<std::pair<const char *, const char *>> otherCaptions{
