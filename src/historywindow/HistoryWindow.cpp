@@ -45,6 +45,8 @@ HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, History
     // One place on the time axis per save, labelled with its time.
     m_time = new QCategoryAxis(chart);
     m_time->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Upright, a save's date and time would be cut to "2026..." side by side.
+    m_time->setLabelsAngle(-90);
     m_values = new QValueAxis(chart);
     chart->addAxis(m_time, Qt::AlignBottom);
     chart->addAxis(m_values, Qt::AlignLeft);

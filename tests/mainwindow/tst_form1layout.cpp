@@ -57,6 +57,8 @@ private slots:
     void menuItems();
     void tabOrderFollowsEntryForm();
     void tabFromLuckGoesToAdd();
+    void tabFromFilterGoesToTheList_data();
+    void tabFromFilterGoesToTheList();
     void hideTogglesListAndFrame();
     void noCaptionIsClipped_data();
     void noCaptionIsClipped();
@@ -464,6 +466,26 @@ void TestForm1Layout::tabOrderFollowsEntryForm()
         widget = widget->nextInFocusChain();
     } while (widget != first);
     QCOMPARE(chain, expected);
+}
+
+// From the filter box, Tab reaches the list it filters, also with cards.
+void TestForm1Layout::tabFromFilterGoesToTheList_data()
+{
+    QTest::addColumn<bool>("cards");
+    QTest::addColumn<QString>("list");
+    QTest::newRow("rows") << false << QStringLiteral("lstRank");
+    QTest::newRow("cards") << true << QStringLiteral("lstCards");
+}
+
+void TestForm1Layout::tabFromFilterGoesToTheList()
+{
+    QFETCH(bool, cards);
+    QFETCH(QString, list);
+    find<QAction>(&m_fixture.window(), QStringLiteral("mnuCards"))->setChecked(cards);
+    auto *filter = find<QLineEdit>(&m_fixture.window(), QStringLiteral("txtFilter"));
+    filter->setFocus();
+    QTest::keyClick(filter, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), list);
 }
 
 void TestForm1Layout::tabFromLuckGoesToAdd()
