@@ -448,8 +448,9 @@ std::optional<FileError> CrashSafeSave::readUnlocked(const QStringList &paths, c
         const Outcome outcome = rollForward(targets, Access::LookOnly);
         if (outcome.error) {
             // A note a running copy holds the lock for is in the middle of
-            // its save, not stuck.
-            if (heldByLiveCopy(targets.first()))
+            // its save, not stuck; nor is one whose save moved the set on
+            // while it was looked at, and let go of the lock since.
+            if (heldByLiveCopy(targets.first()) || stampsOf(targets, true) != before)
                 continue;
             return outcome.error;
         }

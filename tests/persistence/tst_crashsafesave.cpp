@@ -420,8 +420,11 @@ void TestCrashSafeSave::twoCopiesSaveOneSetInTurn()
             ::prctl(PR_SET_PDEATHSIG, SIGKILL);
             int failed = 0;
             for (int k = 1; k <= SavesPerCopy; ++k) {
-                if (SaveTheFile(generation(copy * 100 + k), target))
+                if (const std::optional<FileError> error = SaveTheFile(generation(copy * 100 + k), target)) {
+                    qWarning("copy %d, save %d: error %d %s", copy, k, int(error->number),
+                             qPrintable(error->description));
                     ++failed;
+                }
                 // Some time between saves, as a user gives.
                 ::usleep(QRandomGenerator::global()->bounded(20001));
             }
@@ -709,6 +712,7 @@ void TestCrashSafeSave::readingWithoutTheLockIsOneWholeSave()
         int whole = 0;
         int busy = 0;
         int mixed = 0;
+        QByteArray firstProblem = "none";
         QElapsedTimer reading;
         reading.start();
         while (reading.elapsed() < 3000) {
@@ -720,18 +724,19 @@ void TestCrashSafeSave::readingWithoutTheLockIsOneWholeSave()
                 ++whole;
             else if (error && error->number == FileError::SetInUse)
                 ++busy;
-            else
-                ++mixed;
+            else if (++mixed == 1)
+                firstProblem = error ? error->description.toUtf8() : QByteArray("a mixed save");
         }
-        return QByteArray::number(whole) + ' ' + QByteArray::number(busy) + ' ' + QByteArray::number(mixed);
+        return QByteArray::number(whole) + ' ' + QByteArray::number(busy) + ' ' + QByteArray::number(mixed) + ' '
+               + firstProblem;
     });
     ::kill(writer, SIGKILL);
     ::waitpid(writer, nullptr, 0);
     const QList<QByteArray> numbers = counts.split(' ');
-    QVERIFY2(numbers.size() == 3, counts.constData());
+    QVERIFY2(numbers.size() >= 4, counts.constData());
     qInfo("%s whole, %s busy, %s mixed or failed readings while another copy saved", numbers.at(0).constData(),
           numbers.at(1).constData(), numbers.at(2).constData());
-    QCOMPARE(numbers.at(2), QByteArray("0"));
+    QVERIFY2(numbers.at(2) == "0", counts.constData());
     QVERIFY(numbers.at(0).toInt() > 0);
 }
 
