@@ -22,23 +22,27 @@ package_build_dir="${KESTRIN_PACKAGE_BUILD_DIR:-$here/build-package}"
 # Charts' CMake files need Qt OpenGL's, which its package does not bring;
 # the tests read PDF files with Qt Pdf; the Plot Map links Graphviz's
 # layout library. The history sets SQLite's defensive settings on the
-# connection Qt's driver opened, through SQLite's own API.
+# connection Qt's driver opened, through SQLite's own API. The translations
+# are built with Qt Linguist's tools (lupdate, lrelease), whose CMake
+# functions come with Qt's tools' development files.
 build_packages=(
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
     libgraphviz-dev libbenchmark-dev libsqlite3-dev
+    qt6-l10n-tools qt6-tools-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the
 # libraries of the Compare and Print modules, Graphviz's layout library and
 # its layout plugins for the Plot Map, Qt's SQLite driver for the history
-# files and the GStreamer plugins without which Qt Multimedia plays
-# nothing. (Qt Sql's CMake files come with qt6-base-dev.)
+# files, the GStreamer plugins without which Qt Multimedia plays
+# nothing, and Qt's own translations of its buttons and file dialogs. (Qt
+# Sql's CMake files come with qt6-base-dev.)
 run_packages=(
     qt6-qpa-plugins libqt6svg6 qt6-image-formats-plugins
     libqt6charts6 libqt6printsupport6 libgvc6 libqt6sql6-sqlite
     gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-    fonts-dejavu-core
+    fonts-dejavu-core qt6-translations-l10n
 )
 # Testing: the tests also read numbers under a locale whose decimal mark is
 # a comma, validate the AppStream metainfo with appstreamcli, render the

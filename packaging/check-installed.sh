@@ -30,6 +30,11 @@ version="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM kestrin --versio
 echo "$version"
 [[ "$version" =~ ^Kestrin\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "unexpected version: $version"
 
+echo "== kestrin --help in German, from the installed translation"
+help="$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 LANGUAGE=de kestrin --help)"
+echo "$help"
+grep -qF "Führt eine Liste von Rollenspielcharakteren" <<<"$help" || fail "kestrin --help is not in German"
+
 echo "== kestrin --check with a small save set, offscreen"
 # Two characters with their details and powers, in a home of its own.
 mkdir "$work/home"
@@ -42,7 +47,7 @@ set_file="$work/party.txt"
 } >"$set_file"
 printf '2\r\n0\r\n1\r\n"Exile"\r\n"Left the court"\r\n0\r\n3\r\n0\r\n' >"$set_file.dat"
 printf '10\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n' >"$set_file.apf"
-HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen kestrin --check "$set_file" >"$work/check" \
+HOME="$work/home" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANGUAGE= kestrin --check "$set_file" >"$work/check" \
     || { cat "$work/check"; fail "kestrin --check failed"; }
 cat "$work/check"
 grep -qxF "Opened $set_file: 2 characters." "$work/check" || fail "the save set was not opened"

@@ -1,4 +1,5 @@
-// Starts Kestrin: answers --help and --version, checks the installation for --check, then shows the main window over an empty roster.
+// Starts Kestrin in the system's language: answers --help and --version, checks the installation for --check, then
+// shows the main window over an empty roster.
 
 #include "check/InstallCheck.h"
 #include "desktop/CommandLine.h"
@@ -6,6 +7,7 @@
 #include "desktop/ProgramStyle.h"
 #include "dialogs/Dialogs.h"
 #include "document/FileCommands.h"
+#include "language/ProgramLanguage.h"
 #include "mainwindow/Form1.h"
 #include "model/Roster.h"
 
@@ -36,6 +38,7 @@ bool answeredWithoutWindows(int argc, char *argv[], int &exitCode)
         return false;
     QCoreApplication core(argc, argv);
     nameProgram();
+    ProgramLanguage::install();
     exitCode = CommandLine(QCoreApplication::arguments()).report();
     return true;
 }
@@ -50,6 +53,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setStyle(new ProgramStyle);
     nameProgram();
+    ProgramLanguage::install();
     // The desktop entry kestrin.desktop names the same icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("kestrin"));
     QApplication::setWindowIcon(programIcon());

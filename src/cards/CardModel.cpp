@@ -22,11 +22,11 @@ struct Value
 
 std::array<Value, 5> valuesOf(const CharacterRecord &character)
 {
-    return {{{QStringLiteral("Psyche"), DisplayText::shortened(character.Psyche.text())},
-             {QStringLiteral("Strength"), DisplayText::shortened(character.Strength.text())},
-             {QStringLiteral("Endurance"), DisplayText::shortened(character.Endurance.text())},
-             {QStringLiteral("Warfare"), DisplayText::shortened(character.Warfare.text())},
-             {QStringLiteral("Luck"), Conversions::integerToText(character.Luck)}}};
+    return {{{CardModel::tr("Psyche"), DisplayText::shortened(character.Psyche.text())},
+             {CardModel::tr("Strength"), DisplayText::shortened(character.Strength.text())},
+             {CardModel::tr("Endurance"), DisplayText::shortened(character.Endurance.text())},
+             {CardModel::tr("Warfare"), DisplayText::shortened(character.Warfare.text())},
+             {CardModel::tr("Luck"), Conversions::integerToText(character.Luck)}}};
 }
 
 // "Psyche: Amber", one value a line, for the tip.
@@ -34,7 +34,7 @@ QString valueLines(const std::array<Value, 5> &values)
 {
     QStringList lines;
     for (const Value &value : values)
-        lines << QStringLiteral("%1: %2").arg(value.caption, value.text);
+        lines << CardModel::tr("%1: %2").arg(value.caption, value.text);
     return lines.join(u'\n');
 }
 
@@ -43,7 +43,7 @@ QString valueSentence(const std::array<Value, 5> &values)
 {
     QStringList parts;
     for (const Value &value : values)
-        parts << QStringLiteral("%1 %2").arg(value.caption, value.text.isEmpty() ? QStringLiteral("none") : value.text);
+        parts << QStringLiteral("%1 %2").arg(value.caption, value.text.isEmpty() ? CardModel::tr("none") : value.text);
     return parts.join(QStringLiteral(", "));
 }
 

@@ -3,6 +3,7 @@
 
 #include "check/InstallCheck.h"
 
+#include "language/ProgramLanguage.h"
 #include "persistence/SaveSetReader.h"
 #include "modules/CompareModule.h"
 #include "modules/HistoryModule.h"
@@ -25,7 +26,7 @@ bool checkModule(QTextStream &out, QTextStream &err, const QString &title, const
         err << error << Qt::endl;
         return false;
     }
-    out << QStringLiteral("Loaded the %1 module from %2.")
+    out << InstallCheck::tr("Loaded the %1 module from %2.")
                .arg(title, QDir::toNativeSeparators(ModuleLoader::filePath(name)))
         << Qt::endl;
     return true;
@@ -51,10 +52,8 @@ bool InstallCheck::checkSaveSet(const QString &saveSet)
     }
     const LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
     const qsizetype count = loaded.characters.size();
-    m_out << QStringLiteral("Opened %1: %2 %3.")
-                 .arg(shown)
-                 .arg(count)
-                 .arg(count == 1 ? QStringLiteral("character") : QStringLiteral("characters"))
+    m_out << (count == 1 ? tr("Opened %1: %2 character.") : tr("Opened %1: %2 characters."))
+                 .arg(shown, ProgramLanguage::number(count))
           << Qt::endl;
     if (loaded.detailsProblem) {
         m_err << shown << ": " << *loaded.detailsProblem << Qt::endl;
@@ -66,16 +65,12 @@ bool InstallCheck::checkSaveSet(const QString &saveSet)
 bool InstallCheck::checkModules()
 {
     // Every module is tried, so that one report names all that fail.
-    const bool compare = checkModule<CompareModule>(m_out, m_err, QStringLiteral("Compare"),
-                                                    QStringLiteral("kestrin_compare"));
-    const bool print = checkModule<PrintModule>(m_out, m_err, QStringLiteral("print"),
-                                                QStringLiteral("kestrin_print"));
-    const bool media = checkModule<MediaModule>(m_out, m_err, QStringLiteral("music"),
-                                                QStringLiteral("kestrin_media"));
-    const bool history = checkModule<HistoryModule>(m_out, m_err, QStringLiteral("History"),
-                                                    QStringLiteral("kestrin_historywindow"));
-    const bool plotMap = checkModule<PlotMapModule>(m_out, m_err, QStringLiteral("Plot Map"),
-                                                    QStringLiteral("kestrin_plotmap"));
+    const bool compare = checkModule<CompareModule>(m_out, m_err, tr("Compare"), QStringLiteral("kestrin_compare"));
+    const bool print = checkModule<PrintModule>(m_out, m_err, tr("print"), QStringLiteral("kestrin_print"));
+    const bool media = checkModule<MediaModule>(m_out, m_err, tr("music"), QStringLiteral("kestrin_media"));
+    const bool history
+        = checkModule<HistoryModule>(m_out, m_err, tr("History"), QStringLiteral("kestrin_historywindow"));
+    const bool plotMap = checkModule<PlotMapModule>(m_out, m_err, tr("Plot Map"), QStringLiteral("kestrin_plotmap"));
     return compare && print && media && history && plotMap;
 }
 

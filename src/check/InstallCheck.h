@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class QTextStream;
@@ -11,6 +12,8 @@ class QTextStream;
 // on err for each that did not.
 class InstallCheck
 {
+    Q_DECLARE_TR_FUNCTIONS(InstallCheck)
+
 public:
     InstallCheck(QTextStream &out, QTextStream &err);
 

@@ -2,6 +2,7 @@
 
 #include "compare/ChartPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -14,7 +15,7 @@ namespace {
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The chart could not be saved to %1: %2.")
+    return QCoreApplication::translate("ChartPicture", "The chart could not be saved to %1: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 

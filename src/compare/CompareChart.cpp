@@ -183,7 +183,7 @@ void CompareChart::redraw()
 QChart *CompareChart::radarChart(const Comparison &comparison) const
 {
     auto *chart = new QPolarChart;
-    chart->setTitle(QStringLiteral("Each axis runs from the lowest value compared to the highest"));
+    chart->setTitle(tr("Each axis runs from the lowest value compared to the highest"));
     // The fields stand at angles 0 to 4 of 5; the last point repeats the
     // first at angle 5 to close each outline.
     auto *angles = new QCategoryAxis;

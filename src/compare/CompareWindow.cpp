@@ -19,7 +19,7 @@ namespace {
 
 constexpr int SlotRole = Qt::UserRole;
 
-const QString ChartFilter = QStringLiteral("PNG picture (*.png);;SVG picture (*.svg)");
+const char ChartFilter[] = QT_TRANSLATE_NOOP("CompareWindow", "PNG picture (*.png);;SVG picture (*.svg)");
 
 // A column as wide as the longest name the name box takes; a longer one
 // shows cut short in its header.
@@ -141,7 +141,7 @@ void CompareWindow::showComparison()
                 // together in light and dark themes alike.
                 item->setBackground(colours.color(QPalette::Highlight));
                 item->setForeground(colours.color(QPalette::HighlightedText));
-                item->setToolTip(QStringLiteral("Highest %1").arg(values.field));
+                item->setToolTip(tr("Highest %1").arg(values.field));
             }
             table->setItem(row, column, item);
         }
@@ -167,8 +167,8 @@ void CompareWindow::saveChart()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.fileName = QStringLiteral("Comparison.png");
-    request.filter = ChartFilter;
+    request.fileName = tr("Comparison.png");
+    request.filter = tr(ChartFilter);
     request.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> path = m_dialogs.chooseFile(this, request);
     if (!path)

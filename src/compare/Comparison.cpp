@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 
+#include <QCoreApplication>
+
 namespace {
 
 // The typographic minus sets a difference apart from the values, which,
@@ -19,24 +21,24 @@ constexpr QChar AsciiMinus(u'-');
 using AttributeField = Attribute CharacterRecord::*;
 using NumberField = qint16 CharacterRecord::*;
 
-constexpr std::array<std::pair<const char16_t *, AttributeField>, 4> AttributeFields{{
-    {u"Psyche", &CharacterRecord::Psyche},
-    {u"Strength", &CharacterRecord::Strength},
-    {u"Endurance", &CharacterRecord::Endurance},
-    {u"Warfare", &CharacterRecord::Warfare},
+constexpr std::array<std::pair<const char *, AttributeField>, 4> AttributeFields{{
+    {QT_TRANSLATE_NOOP("Comparison", "Psyche"), &CharacterRecord::Psyche},
+    {QT_TRANSLATE_NOOP("Comparison", "Strength"), &CharacterRecord::Strength},
+    {QT_TRANSLATE_NOOP("Comparison", "Endurance"), &CharacterRecord::Endurance},
+    {QT_TRANSLATE_NOOP("Comparison", "Warfare"), &CharacterRecord::Warfare},
 }};
 
-constexpr std::array<std::pair<const char16_t *, NumberField>, 10> NumberFields{{
-    {u"Luck", &CharacterRecord::Luck},
-    {u"Moon Stones", &CharacterRecord::MoonStones},
-    {u"Points in reserve", &CharacterRecord::PointsInReserve},
-    {u"Pattern Mastery", &CharacterRecord::Pattern},
-    {u"Logrus Mastery", &CharacterRecord::Logrus},
-    {u"Trump Artistry", &CharacterRecord::Trump},
-    {u"Shape Shifting", &CharacterRecord::ShapeShift},
-    {u"Power Words", &CharacterRecord::PowerWords},
-    {u"Sorcery", &CharacterRecord::Sorcery},
-    {u"Conjuration", &CharacterRecord::Conjuration},
+constexpr std::array<std::pair<const char *, NumberField>, 10> NumberFields{{
+    {QT_TRANSLATE_NOOP("Comparison", "Luck"), &CharacterRecord::Luck},
+    {QT_TRANSLATE_NOOP("Comparison", "Moon Stones"), &CharacterRecord::MoonStones},
+    {QT_TRANSLATE_NOOP("Comparison", "Points in reserve"), &CharacterRecord::PointsInReserve},
+    {QT_TRANSLATE_NOOP("Comparison", "Pattern Mastery"), &CharacterRecord::Pattern},
+    {QT_TRANSLATE_NOOP("Comparison", "Logrus Mastery"), &CharacterRecord::Logrus},
+    {QT_TRANSLATE_NOOP("Comparison", "Trump Artistry"), &CharacterRecord::Trump},
+    {QT_TRANSLATE_NOOP("Comparison", "Shape Shifting"), &CharacterRecord::ShapeShift},
+    {QT_TRANSLATE_NOOP("Comparison", "Power Words"), &CharacterRecord::PowerWords},
+    {QT_TRANSLATE_NOOP("Comparison", "Sorcery"), &CharacterRecord::Sorcery},
+    {QT_TRANSLATE_NOOP("Comparison", "Conjuration"), &CharacterRecord::Conjuration},
 }};
 
 bool isDigitIn(QChar c, int base)
@@ -154,13 +156,13 @@ Comparison::Comparison(const QList<CharacterRecord> &characters)
     for (const CharacterRecord &character : characters)
         m_names << character.Name;
     for (const auto &[field, member] : AttributeFields) {
-        Row row{QString::fromUtf16(field), {}};
+        Row row{QCoreApplication::translate("Comparison", field), {}};
         for (const CharacterRecord &character : characters)
             row.cells << attributeCell(character.*member);
         m_rows << row;
     }
     for (const auto &[field, member] : NumberFields) {
-        Row row{QString::fromUtf16(field), {}};
+        Row row{QCoreApplication::translate("Comparison", field), {}};
         for (const CharacterRecord &character : characters) {
             const qint16 value = character.*member;
             row.cells << Cell{Conversions::integerToText(value), {}, double(value)};
@@ -175,9 +177,9 @@ QStringList Comparison::fieldNames()
 {
     QStringList names;
     for (const auto &field : AttributeFields)
-        names << QString::fromUtf16(field.first);
+        names << QCoreApplication::translate("Comparison", field.first);
     for (const auto &field : NumberFields)
-        names << QString::fromUtf16(field.first);
+        names << QCoreApplication::translate("Comparison", field.first);
     return names;
 }
 

@@ -39,11 +39,11 @@ QString notImportedMessage(const QList<CharacterRecord> &left)
         names << shownName(left.at(i).Name);
     QString list = names.join(QStringLiteral(", "));
     if (left.size() > NamesShown)
-        list += QStringLiteral(" and %1 more").arg(left.size() - NamesShown);
+        list += CsvImportCommand::tr(" and %1 more").arg(left.size() - NamesShown);
     if (left.size() == 1)
-        return QStringLiteral("This character does not fit in the roster's 101 places and was not imported: %1.")
+        return CsvImportCommand::tr("This character does not fit in the roster's 101 places and was not imported: %1.")
             .arg(list);
-    return QStringLiteral("These %1 characters do not fit in the roster's 101 places and were not imported: %2.")
+    return CsvImportCommand::tr("These %1 characters do not fit in the roster's 101 places and were not imported: %2.")
         .arg(left.size())
         .arg(list);
 }
@@ -66,7 +66,7 @@ void CsvImportCommand::importCsv()
 {
     m_fileDialog.setKind(StartFolders::Kind::SaveSets);
     m_fileDialog.setDefaultExt(QStringLiteral("*.csv"));
-    m_fileDialog.setFilter(QStringLiteral("CSV files (*.csv)|*.csv|All files|*.*"));
+    m_fileDialog.setFilter(tr("CSV files (*.csv)|*.csv|All files|*.*"));
     m_fileDialog.setFileName(QString());
     m_fileDialog.ShowOpen();
     const QString path = m_fileDialog.FileName();
@@ -85,7 +85,7 @@ void CsvImportCommand::importCsv()
     RosterCsvReader::CsvTable &table = std::get<RosterCsvReader::CsvTable>(read);
     const QString fileName = QFileInfo(path).fileName();
     if (table.rows.isEmpty()) {
-        m_dialogs.showMessage(m_window, QStringLiteral("The file \"%1\" holds no characters to import.").arg(fileName));
+        m_dialogs.showMessage(m_window, tr("The file \"%1\" holds no characters to import.").arg(fileName));
         return;
     }
 
@@ -141,14 +141,17 @@ std::optional<CsvImportCommand::Plan> CsvImportCommand::plan(const QList<Charact
 
     QString names = known.mid(0, NamesShown).join(QStringLiteral(", "));
     if (known.size() > NamesShown)
-        names += QStringLiteral(" and %1 more").arg(known.size() - NamesShown);
+        names += tr(" and %1 more").arg(known.size() - NamesShown);
     const QString question
-        = QStringLiteral("%1 of the characters in \"%2\" %3 already in the roster: %4.\n\n"
-                         "Yes updates them from the file (only the columns chosen) and adds the others; No adds all "
-                         "%5 as new characters; Cancel imports nothing.")
-              .arg(QString::number(known.size()), fileName, known.size() == 1 ? QStringLiteral("is") : QStringLiteral("are"),
-                   names, QString::number(characters.size()));
-    switch (m_dialogs.showMessage(m_window, question, MessageButtons::YesNoCancel, QStringLiteral("Import CSV"))) {
+        = (known.size() == 1
+               ? tr("%1 of the characters in \"%2\" is already in the roster: %3.\n\n"
+                    "Yes updates them from the file (only the columns chosen) and adds the others; No adds all "
+                    "%4 as new characters; Cancel imports nothing.")
+               : tr("%1 of the characters in \"%2\" are already in the roster: %3.\n\n"
+                    "Yes updates them from the file (only the columns chosen) and adds the others; No adds all "
+                    "%4 as new characters; Cancel imports nothing."))
+              .arg(QString::number(known.size()), fileName, names, QString::number(characters.size()));
+    switch (m_dialogs.showMessage(m_window, question, MessageButtons::YesNoCancel, tr("Import CSV"))) {
     case MessageAnswer::Yes:
         return plan;
     case MessageAnswer::No:
@@ -174,13 +177,12 @@ void CsvImportCommand::add(const QList<CharacterRecord> &characters, const CsvCh
         CsvCharacters::updateMapped(after.at(slot), character, mapping);
     // The roster must still make a set that Open takes.
     if (const std::optional<OversizeFile> oversize = oversizeFile(after, added)) {
-        m_dialogs.showMessage(m_window, notAddedMessage(fileName, QStringLiteral("imported"), *oversize));
+        m_dialogs.showMessage(m_window, notAddedMessage(fileName, tr("imported"), *oversize));
         return;
     }
     const qsizetype imported = planned->updates.size() + added.size();
     if (imported > 0) {
-        const QString stepName = imported == 1 ? QStringLiteral("Import 1 character")
-                                               : QStringLiteral("Import %1 characters").arg(imported);
+        const QString stepName = imported == 1 ? tr("Import 1 character") : tr("Import %1 characters").arg(imported);
         m_view.beginAppend();
         m_document.edit(stepName, [&](Roster &roster) {
             for (const auto &[slot, character] : std::as_const(planned->updates))
@@ -191,9 +193,8 @@ void CsvImportCommand::add(const QList<CharacterRecord> &characters, const CsvCh
         m_view.endAppend();
         // The window's status bar, as Save's news goes there too.
         if (auto *mainWindow = qobject_cast<QMainWindow *>(m_window)) {
-            mainWindow->statusBar()->showMessage(imported == 1 ? QStringLiteral("Imported 1 character")
-                                                               : QStringLiteral("Imported %1 characters").arg(imported),
-                                                 NewsMs);
+            mainWindow->statusBar()->showMessage(
+                imported == 1 ? tr("Imported 1 character") : tr("Imported %1 characters").arg(imported), NewsMs);
         }
     }
     if (!left.isEmpty())

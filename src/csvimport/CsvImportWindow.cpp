@@ -23,7 +23,7 @@ constexpr qsizetype ShownNameLength = 40;
 QString columnName(const QString &header, int column)
 {
     if (header.trimmed().isEmpty())
-        return QStringLiteral("Column %1").arg(column + 1);
+        return CsvImportWindow::tr("Column %1").arg(column + 1);
     return header.size() > ShownNameLength ? header.left(ShownNameLength) + QStringLiteral("…") : header;
 }
 
@@ -44,21 +44,21 @@ QString rowChoice(const QStringList &record, int row)
         if (cells.size() == 6)
             break;
     }
-    return QStringLiteral("Row %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
+    return CsvImportWindow::tr("Row %1: %2").arg(row + 1).arg(cells.join(QStringLiteral(", ")));
 }
 
 QString separatorName(QChar separator)
 {
     if (separator == u';')
-        return QStringLiteral("semicolons");
+        return CsvImportWindow::tr("semicolons");
     if (separator == u'\t')
-        return QStringLiteral("tabs");
-    return QStringLiteral("commas");
+        return CsvImportWindow::tr("tabs");
+    return CsvImportWindow::tr("commas");
 }
 
-QString countOf(qsizetype count, const QString &one, const QString &many)
+QString rowsOf(qsizetype count)
 {
-    return count == 1 ? QStringLiteral("1 %1").arg(one) : QStringLiteral("%1 %2").arg(count).arg(many);
+    return count == 1 ? CsvImportWindow::tr("1 row") : CsvImportWindow::tr("%1 rows").arg(count);
 }
 
 } // namespace
@@ -70,9 +70,8 @@ CsvImportWindow::CsvImportWindow(const QString &fileName, RosterCsvReader::CsvTa
     ui->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
-    ui->lblFile->setText(QStringLiteral("%1: %2, separated by %3, read as %4.")
-                             .arg(fileName, countOf(table.rows.size(), QStringLiteral("row"), QStringLiteral("rows")),
-                                  separatorName(table.separator),
+    ui->lblFile->setText(tr("%1: %2, separated by %3, read as %4.")
+                             .arg(fileName, rowsOf(table.rows.size()), separatorName(table.separator),
                                   table.encoding == TextEncoding::Encoding::Utf8 ? QStringLiteral("UTF-8")
                                                                                  : QStringLiteral("Windows-1252")));
 
@@ -129,7 +128,7 @@ void CsvImportWindow::useHeaderRow(int headerRow)
     QList<QStringList> characters;
     std::copy_if(rows.begin(), rows.end(), std::back_inserter(characters),
                  [&header](const QStringList &row) { return row != header; });
-    QStringList choices{QStringLiteral("(none)")};
+    QStringList choices{tr("(none)")};
     for (int column = 0; column < int(columns); ++column)
         choices << columnChoice(header.value(column), column, CsvCharacters::columnSample(characters, column));
     const CsvCharacters::Mapping guessed = CsvCharacters::guessMapping(header);
@@ -159,29 +158,25 @@ void CsvImportWindow::showSummary()
 {
     const qsizetype accepted = m_preview->accepted().size();
     const qsizetype added = std::min<qsizetype>(accepted, m_preview->places());
-    QStringList summary{QStringLiteral("%1 of %2 will be added.")
-                            .arg(added)
-                            .arg(countOf(m_preview->rowCount(), QStringLiteral("row"), QStringLiteral("rows")))};
+    QStringList summary{tr("%1 of %2 will be added.").arg(added).arg(rowsOf(m_preview->rowCount()))};
     if (m_preview->refusedCount() > 0) {
-        summary << QStringLiteral("Left out: %1 with values the entry form would refuse (marked).")
-                       .arg(countOf(m_preview->refusedCount(), QStringLiteral("row"), QStringLiteral("rows")));
+        summary << tr("Left out: %1 with values the entry form would refuse (marked).")
+                       .arg(rowsOf(m_preview->refusedCount()));
     }
     if (m_preview->leftOutCount() > 0) {
-        summary << QStringLiteral("Unchecked: %1.")
-                       .arg(countOf(m_preview->leftOutCount(), QStringLiteral("row"), QStringLiteral("rows")));
+        summary << tr("Unchecked: %1.").arg(rowsOf(m_preview->leftOutCount()));
     }
     if (accepted > added) {
-        summary << QStringLiteral("Past the roster's 101 places: %1 (greyed).")
-                       .arg(countOf(accepted - added, QStringLiteral("row"), QStringLiteral("rows")));
+        summary << tr("Past the roster's 101 places: %1 (greyed).").arg(rowsOf(accepted - added));
     }
     ui->lblSummary->setText(summary.join(u' '));
     ui->btnImport->setEnabled(added > 0);
 
     QStringList missing;
     for (const Field field : CsvCharacters::unmappedCoreFields(m_preview->mapping()))
-        missing << CsvCharacters::fieldName(field);
-    ui->lblWarning->setText(missing.isEmpty() ? QString()
-                                              : QStringLiteral("No column chosen for %1: left empty.")
-                                                    .arg(missing.join(QStringLiteral(", "))));
+        missing << CsvCharacters::shownFieldName(field);
+    ui->lblWarning->setText(missing.isEmpty()
+                                ? QString()
+                                : tr("No column chosen for %1: left empty.").arg(missing.join(QStringLiteral(", "))));
     ui->lblWarning->setVisible(!missing.isEmpty());
 }

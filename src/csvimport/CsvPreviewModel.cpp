@@ -192,13 +192,13 @@ QVariant CsvPreviewModel::data(const QModelIndex &index, int role) const
         if (refused)
             return refused->reason;
         if (!m_converted.at(std::size_t(row)).refusals.isEmpty())
-            return QStringLiteral("Left out: another value of this row would be refused.");
+            return tr("Left out: another value of this row would be refused.");
         if (!checked) {
             const QString why = m_guessedOut.value(row);
-            return why.isEmpty() ? QStringLiteral("Left out: unchecked.") : why;
+            return why.isEmpty() ? tr("Left out: unchecked.") : why;
         }
         if (!fits(row))
-            return QStringLiteral("No room: the roster's 101 places are full.");
+            return tr("No room: the roster's 101 places are full.");
         const QString entryHint = hint(row, field);
         if (!entryHint.isEmpty())
             return entryHint;
@@ -246,6 +246,6 @@ QVariant CsvPreviewModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Horizontal)
-        return CsvCharacters::fieldName(m_fields.at(section));
+        return CsvCharacters::shownFieldName(m_fields.at(section));
     return section + 1;
 }

@@ -9,16 +9,15 @@
 CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
 {
     m_parser.setApplicationDescription(
-        QStringLiteral("Keeps a roster of role-playing game characters and ranks them by their attributes."));
+        tr("Keeps a roster of role-playing game characters and ranks them by their attributes."));
     const QCommandLineOption help = m_parser.addHelpOption();
     const QCommandLineOption version = m_parser.addVersionOption();
     const QCommandLineOption check(
         QStringLiteral("check"),
-        QStringLiteral("Open the file, if one is given, and load the feature modules without showing a window; "
-                       "report what was found and quit."));
+        tr("Open the file, if one is given, and load the feature modules without showing a window; "
+           "report what was found and quit."));
     m_parser.addOption(check);
-    m_parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("The roster file of a save set to open."),
-                                   QStringLiteral("[file]"));
+    m_parser.addPositionalArgument(QStringLiteral("file"), tr("The roster file of a save set to open."), tr("[file]"));
 
     if (!m_parser.parse(arguments)) {
         m_outcome = Outcome::Fail;
@@ -30,8 +29,7 @@ CommandLine::CommandLine(const QStringList &arguments) : m_arguments(arguments)
         m_outcome = Outcome::ShowVersion;
     } else if (m_parser.positionalArguments().size() > 1) {
         m_outcome = Outcome::Fail;
-        m_error = QStringLiteral("Kestrin opens one save set at a time; %1 were given.")
-                      .arg(m_parser.positionalArguments().size());
+        m_error = tr("Kestrin opens one save set at a time; %1 were given.").arg(m_parser.positionalArguments().size());
     } else {
         m_checkOnly = m_parser.isSet(check);
         if (!m_parser.positionalArguments().isEmpty())
@@ -65,7 +63,7 @@ int CommandLine::report()
         std::fputs(qPrintable(versionText() + u'\n'), stdout);
         return 0;
     case Outcome::Fail:
-        std::fputs(qPrintable(m_error + QStringLiteral("\nTry \"kestrin --help\".\n")), stderr);
+        std::fputs(qPrintable(m_error + tr("\nTry \"kestrin --help\".\n")), stderr);
         return 1;
     }
     return 1;

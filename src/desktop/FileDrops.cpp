@@ -77,11 +77,11 @@ void FileDrops::take(const QString &path, bool onDetailsTab)
 void FileDrops::takePicture(const QString &path)
 {
     if (!m_hasSelectedCharacter()) {
-        m_dialogs.showMessage(m_window, QStringLiteral("Please selected an Amberite to associate with the picture."));
+        m_dialogs.showMessage(m_window, tr("Please selected an Amberite to associate with the picture."));
         return;
     }
     if (!m_dialogs.loadPicture(path)) {
-        m_dialogs.showMessage(m_window, QStringLiteral("Could not load image"));
+        m_dialogs.showMessage(m_window, tr("Could not load image"));
         return;
     }
     emit pictureDropped(path);

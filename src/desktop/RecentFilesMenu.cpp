@@ -10,10 +10,13 @@
 #include <QFileInfo>
 #include <QMenu>
 
-RecentFilesMenu::RecentFilesMenu(FileCommands &files, Dialogs &dialogs, QMenu *fileMenu,
-                                 QAction *openAction, QWidget *window)
-    : QObject(window), m_files(files), m_dialogs(dialogs), m_window(window),
-      m_menu(new QMenu(QStringLiteral("Open &Recent"), fileMenu))
+RecentFilesMenu::RecentFilesMenu(FileCommands &files, Dialogs &dialogs, QMenu *fileMenu, QAction *openAction,
+                                 QWidget *window)
+    : QObject(window)
+    , m_files(files)
+    , m_dialogs(dialogs)
+    , m_window(window)
+    , m_menu(new QMenu(tr("Open &Recent"), fileMenu))
 {
     m_menu->setObjectName(QStringLiteral("mnuOpenRecent"));
     const QList<QAction *> items = fileMenu->actions();
@@ -59,9 +62,9 @@ void RecentFilesMenu::rebuild()
 void RecentFilesMenu::openRecent(const QString &path)
 {
     if (!QFileInfo(path).isFile()) {
-        m_dialogs.showMessage(
-            m_window, QStringLiteral("The save set %1 no longer exists. It is taken off the list of recent files.")
-                          .arg(QDir::toNativeSeparators(path)));
+        m_dialogs.showMessage(m_window,
+                              tr("The save set %1 no longer exists. It is taken off the list of recent files.")
+                                  .arg(QDir::toNativeSeparators(path)));
         m_recent.remove(path);
         rebuild();
         return;

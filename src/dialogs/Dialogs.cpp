@@ -2,6 +2,7 @@
 
 #include "dialogs/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImageReader>
@@ -51,9 +52,9 @@ MessageAnswer QtDialogs::showMessage(QWidget *parent, const QString &text, Messa
         box.setEscapeButton(QMessageBox::Cancel);
     }
     if (buttons == MessageButtons::ReplaceAddBesideCancel) {
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("&Replace"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("&Add Beside"));
-        box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+        box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("Dialogs", "&Replace"));
+        box.button(QMessageBox::No)->setText(QCoreApplication::translate("Dialogs", "&Add Beside"));
+        box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("Dialogs", "&Cancel"));
     }
     box.setDefaultButton(QMessageBox::Yes);
     switch (box.exec()) {
@@ -85,7 +86,8 @@ public:
             const QString withSuffix = typed.constFirst() + u'.' + m_suffix;
             if (m_suffix.isEmpty() || !QFileInfo::exists(withSuffix)) {
                 QMessageBox::warning(this, windowTitle(),
-                                     tr("%1\nFile not found.").arg(QFileInfo(typed.constFirst()).fileName()));
+                                     QCoreApplication::translate("Dialogs", "%1\nFile not found.")
+                                         .arg(QFileInfo(typed.constFirst()).fileName()));
                 return;
             }
             selectFile(withSuffix);

@@ -5,6 +5,7 @@
 #include "dialogs/Dialogs.h"
 #include "document/LongWork.h"
 #include "document/RosterDocument.h"
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 #include "persistence/SaveSetWriter.h"
 
@@ -22,16 +23,16 @@ namespace {
 constexpr int WaitingRetryMs = 500;
 
 // "Restore the 2 characters auto-saved at 14:05?"; a set from another day
-// names the day too, in one form whatever the user's language.
+// names the day too, in the form of the language Kestrin speaks.
 QString restoreQuestion(qsizetype characters, const QDateTime &savedAt)
 {
-    const QLocale fixed = QLocale::c();
-    QString when = QStringLiteral("at %1").arg(fixed.toString(savedAt.time(), QStringLiteral("HH:mm")));
+    const QLocale shown = ProgramLanguage::shownLocale();
+    QString when = AutoSaver::tr("at %1").arg(shown.toString(savedAt.time(), AutoSaver::tr("HH:mm")));
     if (savedAt.date() != QDate::currentDate())
-        when = QStringLiteral("on %1 %2").arg(fixed.toString(savedAt.date(), QStringLiteral("d MMMM yyyy")), when);
-    return QStringLiteral("Kestrin did not close normally. Restore the %1 %2 auto-saved %3?")
-        .arg(QString::number(characters), characters == 1 ? QStringLiteral("character") : QStringLiteral("characters"),
-             when);
+        when = AutoSaver::tr("on %1 %2").arg(shown.toString(savedAt.date(), AutoSaver::tr("d MMMM yyyy")), when);
+    return (characters == 1 ? AutoSaver::tr("Kestrin did not close normally. Restore the %1 character auto-saved %2?")
+                            : AutoSaver::tr("Kestrin did not close normally. Restore the %1 characters auto-saved %2?"))
+        .arg(ProgramLanguage::number(characters), when);
 }
 
 // Why the roster a crashed copy left at path cannot be offered back.
@@ -39,8 +40,8 @@ QString unreadableMessage(const QString &path, const OpenResult &result)
 {
     const auto *error = std::get_if<FileError>(&result);
     const QString why = error ? error->description : SaveSetFormat::wrongHeaderMessage() + QStringLiteral(". ");
-    return QStringLiteral("Kestrin did not close normally, but the roster it auto-saved in \"%1\" could not be "
-                          "read. %2The files are left as they are.")
+    return AutoSaver::tr("Kestrin did not close normally, but the roster it auto-saved in \"%1\" could not be "
+                         "read. %2The files are left as they are.")
         .arg(QDir::toNativeSeparators(path), why);
 }
 

@@ -29,6 +29,6 @@ void DocumentTitle::update()
     // Characters that no save set holds are always unsaved, whatever the
     // history says (a roster brought back after a crash, one typed in).
     const bool untitled = !m_document.roster().isEmpty();
-    m_window->setWindowTitle(untitled ? QStringLiteral("Untitled[*] - %1").arg(program) : program);
+    m_window->setWindowTitle(untitled ? tr("Untitled[*] - %1").arg(program) : program);
     m_window->setWindowModified(untitled);
 }

@@ -20,9 +20,9 @@
 namespace {
 
 const QString SaveSetExtension = QStringLiteral("*.txt");
-const QString SaveSetFilter = QStringLiteral("Text files (*.txt)|*.txt");
+const char SaveSetFilter[] = QT_TRANSLATE_NOOP("FileCommands", "Text files (*.txt)|*.txt");
 const QString CsvExtension = QStringLiteral("*.csv");
-const QString CsvFilter = QStringLiteral("CSV files (*.csv)|*.csv");
+const char CsvFilter[] = QT_TRANSLATE_NOOP("FileCommands", "CSV files (*.csv)|*.csv");
 
 QStringList saveSetFiles(const QString &path)
 {
@@ -82,7 +82,7 @@ QString FileCommands::chooseSaveSetToRead()
     FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
-    dialog.setFilter(SaveSetFilter);
+    dialog.setFilter(tr(SaveSetFilter));
     dialog.setFileName(QString());
     dialog.ShowOpen();
     return dialog.FileName();
@@ -116,7 +116,7 @@ bool FileCommands::read(const QString &path)
     }
 
     LoadedSaveSet &loaded = std::get<LoadedSaveSet>(result);
-    load(loaded, QStringLiteral("Open"));
+    load(loaded, tr("Open"));
     m_document.opened(path);
     // The set opened may be the one already open.
     showFileOpen(true);
@@ -128,7 +128,7 @@ bool FileCommands::read(const QString &path)
 
 void FileCommands::restore(LoadedSaveSet restored, const QString &path)
 {
-    load(restored, QStringLiteral("Restore"));
+    load(restored, tr("Restore"));
     m_document.restored(path);
     if (restored.detailsProblem)
         m_dialogs.showMessage(m_window, *restored.detailsProblem);
@@ -168,7 +168,7 @@ void FileCommands::Append()
     });
     // The roster and its additions must still make a set that Open takes.
     if (oversize) {
-        m_dialogs.showMessage(m_window, notAddedMessage(fileNameOf(path), QStringLiteral("appended"), *oversize));
+        m_dialogs.showMessage(m_window, notAddedMessage(fileNameOf(path), tr("appended"), *oversize));
         return;
     }
     if (std::holds_alternative<SaveSetFormat::WrongHeader>(result)) {
@@ -182,7 +182,7 @@ void FileCommands::Append()
 
     LoadedSaveSet &appended = std::get<LoadedSaveSet>(result);
     m_view.beginAppend();
-    m_document.edit(QStringLiteral("Append"), [&](Roster &roster) {
+    m_document.edit(tr("Append"), [&](Roster &roster) {
         for (CharacterRecord &character : appended.characters)
             roster.append(std::move(character));
     });
@@ -197,7 +197,7 @@ bool FileCommands::Save()
     FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(SaveSetExtension);
-    dialog.setFilter(SaveSetFilter);
+    dialog.setFilter(tr(SaveSetFilter));
     dialog.setFileName(QString());
     dialog.ShowSave();
     const QString path = dialog.FileName();
@@ -217,7 +217,7 @@ bool FileCommands::SaveAs()
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.fileName = proposed;
-    request.filter = qtNameFilter(SaveSetFilter);
+    request.filter = qtNameFilter(tr(SaveSetFilter));
     request.defaultSuffix = qtDefaultSuffix(SaveSetExtension);
     request.directory = StartFolders::folder(StartFolders::Kind::SaveSets);
     const std::optional<QString> path = m_dialogs.chooseFile(m_window, request);
@@ -256,7 +256,7 @@ void FileCommands::ExportCsv()
     FileDialog &dialog = m_fileDialog;
     dialog.setKind(StartFolders::Kind::SaveSets);
     dialog.setDefaultExt(CsvExtension);
-    dialog.setFilter(CsvFilter);
+    dialog.setFilter(tr(CsvFilter));
     dialog.setFileName(QString());
     dialog.ShowSave();
     const QString path = dialog.FileName();
@@ -270,12 +270,12 @@ void FileCommands::ExportCsv()
 
 void FileCommands::Close()
 {
-    closeAs(QStringLiteral("Close"));
+    closeAs(tr("Close"));
 }
 
 bool FileCommands::New()
 {
-    return closeAs(QStringLiteral("New"));
+    return closeAs(tr("New"));
 }
 
 bool FileCommands::closeAs(const QString &stepName)
@@ -315,7 +315,7 @@ bool FileCommands::mayQuit()
 // A save that was cancelled or failed keeps what was not saved.
 bool FileCommands::askToSave()
 {
-    const MessageAnswer answer = m_dialogs.showMessage(
-        m_window, QStringLiteral("Do you want to save?"), MessageButtons::YesNoCancel, QStringLiteral("Save"));
+    const MessageAnswer answer
+        = m_dialogs.showMessage(m_window, tr("Do you want to save?"), MessageButtons::YesNoCancel, tr("Save"));
     return answer == MessageAnswer::No || (answer == MessageAnswer::Yes && Save());
 }

@@ -62,7 +62,7 @@ void HistoryCommands::record(const QString &saveSetPath)
             m_status.tellSaved(saveSetPath);
     }
     if (problem) {
-        m_status.tell(QStringLiteral("Saved to %1; its history could not be written: %2.").arg(fileName, *problem));
+        m_status.tell(tr("Saved to %1; its history could not be written: %2.").arg(fileName, *problem));
         return;
     }
     emit recorded(historyPath);
@@ -74,7 +74,7 @@ void HistoryCommands::showWindow()
         QString error;
         auto *module = ModuleLoader::load<HistoryModule>(QStringLiteral("kestrin_historywindow"), error);
         if (!module) {
-            m_dialogs.showMessage(m_parent, QStringLiteral("The History window cannot be opened. %1").arg(error));
+            m_dialogs.showMessage(m_parent, tr("The History window cannot be opened. %1").arg(error));
             return;
         }
         m_window = module->createHistoryWindow(m_document, m_dialogs, *this, m_parent);
@@ -87,7 +87,7 @@ void HistoryCommands::showWindow()
 
 void HistoryCommands::restoreCharacter(const CharacterRecord &character, int replaceSlot)
 {
-    m_document.edit(QStringLiteral("Restore %1").arg(character.Name), [&](Roster &roster) {
+    m_document.edit(tr("Restore %1").arg(character.Name), [&](Roster &roster) {
         if (roster.isUsedSlot(replaceSlot))
             roster.replace(replaceSlot, character);
         else

@@ -6,6 +6,8 @@
 #include "modules/ModuleLoader.h"
 #include "modules/PlotMapModule.h"
 
+#include <QCoreApplication>
+
 QWidget *createPlotMapWindow(RosterDocument &document, Dialogs &dialogs, ShownRoster &shown, QWidget *parent)
 {
     const QString name = QStringLiteral("kestrin_plotmap");
@@ -13,8 +15,8 @@ QWidget *createPlotMapWindow(RosterDocument &document, Dialogs &dialogs, ShownRo
     auto *module = ModuleLoader::load<PlotMapModule>(name, error);
     if (!module) {
         const QString what = ModuleLoader::filePath(name).isEmpty()
-                                 ? QStringLiteral("The plot map is not installed.")
-                                 : QStringLiteral("The plot map cannot be opened.");
+            ? QCoreApplication::translate("PlotMapLauncher", "The plot map is not installed.")
+            : QCoreApplication::translate("PlotMapLauncher", "The plot map cannot be opened.");
         dialogs.showMessage(parent, QStringLiteral("%1 %2").arg(what, error));
         return nullptr;
     }

@@ -20,10 +20,8 @@ namespace {
 // character, a file name any folder takes.
 constexpr qsizetype ProposedNameLength = 50;
 
-QString capitalised(const QString &word)
-{
-    return word.left(1).toUpper() + word.mid(1);
-}
+// What chooseCharacters asks for: printing, or else exporting.
+const QString PrintVerb = QStringLiteral("print");
 
 } // namespace
 
@@ -32,10 +30,10 @@ PrintCommands::PrintCommands(RosterDocument &document, Dialogs &dialogs, std::fu
     : QObject(window), m_document(document), m_dialogs(dialogs), m_selectedSlot(std::move(selectedSlot)),
       m_window(window)
 {
-    auto *print = new QAction(QStringLiteral("&Print..."), window);
+    auto *print = new QAction(tr("&Print..."), window);
     print->setObjectName(QStringLiteral("mnuPrint"));
     print->setShortcut(QKeySequence::Print);
-    auto *exportPdf = new QAction(QStringLiteral("&Export as PDF..."), window);
+    auto *exportPdf = new QAction(tr("&Export as PDF..."), window);
     exportPdf->setObjectName(QStringLiteral("mnuExportPdf"));
     menu->insertActions(before, {print, exportPdf});
     connect(print, &QAction::triggered, this, &PrintCommands::print);
@@ -44,7 +42,7 @@ PrintCommands::PrintCommands(RosterDocument &document, Dialogs &dialogs, std::fu
 
 void PrintCommands::print()
 {
-    const std::optional<QList<CharacterRecord>> characters = chooseCharacters(QStringLiteral("print"));
+    const std::optional<QList<CharacterRecord>> characters = chooseCharacters(PrintVerb);
     if (!characters)
         return;
     PrintModule *printing = module();
@@ -63,7 +61,7 @@ void PrintCommands::exportPdf()
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.fileName = proposedFileName(*characters);
-    request.filter = QStringLiteral("PDF files (*.pdf)");
+    request.filter = tr("PDF files (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     if (!m_document.filePath().isEmpty())
         request.directory = QFileInfo(m_document.filePath()).absolutePath();
@@ -82,17 +80,21 @@ std::optional<QList<CharacterRecord>> PrintCommands::chooseCharacters(const QStr
 {
     const Roster &roster = m_document.roster();
     if (roster.isEmpty()) {
-        m_dialogs.showMessage(m_window, QStringLiteral("There are no characters to %1.").arg(verb));
+        m_dialogs.showMessage(m_window,
+                              verb == PrintVerb ? tr("There are no characters to print.")
+                                                : tr("There are no characters to export."));
         return std::nullopt;
     }
     const int selected = m_selectedSlot();
     if (roster.isUsedSlot(selected) && roster.RosterCount() > 1) {
         const QString name = roster.at(selected).Name;
-        const QString question =
-            QStringLiteral("%1 only the sheet of %2?\n\nYes: only %2's sheet.\nNo: the sheets of all %3 "
-                           "characters of the roster.")
-                .arg(capitalised(verb), name)
-                .arg(roster.RosterCount());
+        const QString question
+            = (verb == PrintVerb ? tr("Print only the sheet of %1?\n\nYes: only %1's sheet.\nNo: the sheets of all %2 "
+                                      "characters of the roster.")
+                                 : tr("Export only the sheet of %1?\n\nYes: only %1's sheet.\nNo: the sheets of all %2 "
+                                      "characters of the roster."))
+                  .arg(name)
+                  .arg(roster.RosterCount());
         switch (m_dialogs.showMessage(m_window, question, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes: return QList<CharacterRecord>{roster.at(selected)};
         case MessageAnswer::No: break;
@@ -110,7 +112,7 @@ PrintModule *PrintCommands::module()
     QString error;
     auto *printing = ModuleLoader::load<PrintModule>(QStringLiteral("kestrin_print"), error);
     if (!printing)
-        m_dialogs.showMessage(m_window, QStringLiteral("Character sheets cannot be made. %1").arg(error));
+        m_dialogs.showMessage(m_window, tr("Character sheets cannot be made. %1").arg(error));
     return printing;
 }
 
@@ -125,6 +127,6 @@ QString PrintCommands::proposedFileName(const QList<CharacterRecord> &characters
     if (name.size() > ProposedNameLength)
         name.truncate(DisplayText::wholeLength(name, ProposedNameLength));
     if (name.trimmed().isEmpty())
-        name = QStringLiteral("Character sheets");
+        name = tr("Character sheets");
     return name + QStringLiteral(".pdf");
 }

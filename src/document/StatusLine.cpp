@@ -5,6 +5,7 @@
 #include "document/AutoSaver.h"
 #include "document/FileCommands.h"
 #include "document/RosterDocument.h"
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 #include "widgets/ElidedLabel.h"
 
@@ -53,7 +54,7 @@ void StatusLine::tell(const QString &news)
 // It says what the roster shown is: it stays until the roster changes.
 void StatusLine::tellSaved(const QString &path)
 {
-    m_savedNews = QStringLiteral("Saved to %1").arg(QFileInfo(path).fileName());
+    m_savedNews = tr("Saved to %1").arg(QFileInfo(path).fileName());
     m_bar->showMessage(m_savedNews);
 }
 
@@ -71,10 +72,13 @@ void StatusLine::showFile()
 
 void StatusLine::showCount()
 {
-    m_count->setText(QStringLiteral("%1 of %2 characters").arg(m_document.roster().RosterCount()).arg(Roster::SlotCount));
+    m_count->setText(tr("%1 of %2 characters")
+                         .arg(ProgramLanguage::number(m_document.roster().RosterCount()),
+                              ProgramLanguage::number(Roster::SlotCount)));
 }
 
 void StatusLine::showAutoSaved()
 {
-    m_autoSaved->setText(QStringLiteral("Auto-saved at %1").arg(QTime::currentTime().toString(QStringLiteral("HH:mm"))));
+    m_autoSaved->setText(
+        tr("Auto-saved at %1").arg(ProgramLanguage::shownLocale().toString(QTime::currentTime(), tr("HH:mm"))));
 }

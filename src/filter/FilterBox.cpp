@@ -9,7 +9,8 @@
 
 namespace {
 
-const QString UsualTip = QStringLiteral(
+const char UsualTip[] = QT_TRANSLATE_NOOP(
+    "FilterBox",
     "Shows the characters whose name or texts hold every word, ignoring case and accents, and whose columns "
     "meet every condition: PSY, STR, END, WAR, LUCK, Moon Stones, Points or a power such as Pattern Mastery, "
     "then >, >=, <, <=, = or !=, then a number or Amber, Chaos, Human. Subplot=\"The Exile\" shows those "
@@ -19,14 +20,14 @@ const QString UsualTip = QStringLiteral(
 
 FilterBox::FilterBox(QWidget *parent) : QLineEdit(parent)
 {
-    setToolTip(UsualTip);
+    setToolTip(tr(UsualTip));
 }
 
 void FilterBox::showProblems(const QStringList &problems)
 {
     m_showsProblems = !problems.isEmpty();
     setStyleSheet(m_showsProblems ? QStringLiteral("FilterBox { border: 2px solid #d01010; }") : QString());
-    const QString tip = m_showsProblems ? problems.join(u'\n') : UsualTip;
+    const QString tip = m_showsProblems ? problems.join(u'\n') : tr(UsualTip);
     // A tip showing over the box would go on naming a term already mended.
     if (tip != toolTip() && QToolTip::isVisible() && QToolTip::text() == toolTip())
         QToolTip::hideText();

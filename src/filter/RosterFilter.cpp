@@ -132,7 +132,8 @@ constexpr std::array<ColumnName, 29> ColumnNames{{
 // The longest column name, in words.
 constexpr std::size_t MostColumnWords = 3;
 
-const QString ColumnChoice = QStringLiteral(
+const char ColumnChoice[] = QT_TRANSLATE_NOOP(
+    "RosterFilter",
     "PSY, STR, END, WAR, LUCK, Moon Stones, Points, a power (Pattern, Logrus, Trump, Shape Shifting, "
     "Power Words, Sorcery, Conjuration) or Subplot");
 
@@ -356,29 +357,28 @@ RosterFilter RosterFilter::parse(const QString &text)
         const std::optional<Target> target = columnNamed(columnText);
         const std::optional<Operator> op = operatorOf(opText);
         if (columnText.isEmpty()) {
-            filter.m_problems << QStringLiteral("\"%1\" needs a column before %2: %3.").arg(term, opText, ColumnChoice);
+            filter.m_problems << tr("\"%1\" needs a column before %2: %3.").arg(term, opText, tr(ColumnChoice));
         } else if (!target) {
-            filter.m_problems << QStringLiteral("\"%1\": %2 is not a column; use %3.").arg(term, columnText, ColumnChoice);
+            filter.m_problems << tr("\"%1\": %2 is not a column; use %3.").arg(term, columnText, tr(ColumnChoice));
         } else if (!op) {
-            filter.m_problems
-                << QStringLiteral("\"%1\": %2 is not a comparison; use >, >=, <, <=, = or !=.").arg(term, opText);
+            filter.m_problems << tr("\"%1\": %2 is not a comparison; use >, >=, <, <=, = or !=.").arg(term, opText);
         } else if (!target->column) {
             const QString key = PlotName::key(valueText);
             if (*op != Operator::Equal && *op != Operator::NotEqual)
-                filter.m_problems << QStringLiteral("\"%1\": a subplot is found with = or !=.").arg(term);
+                filter.m_problems << tr("\"%1\": a subplot is found with = or !=.").arg(term);
             else if (key.isEmpty())
-                filter.m_problems << QStringLiteral("\"%1\" needs a subplot name after %2, in quotes when it has "
-                                                    "blanks: Subplot=\"The Exile\".")
+                filter.m_problems << tr("\"%1\" needs a subplot name after %2, in quotes when it has "
+                                        "blanks: Subplot=\"The Exile\".")
                                          .arg(term, opText);
             else
                 filter.m_plots.push_back({key, *op == Operator::Equal});
         } else if (!hasValue) {
-            filter.m_problems << QStringLiteral("\"%1\" needs a number or a rank word after %2.").arg(term, opText);
+            filter.m_problems << tr("\"%1\" needs a number or a rank word after %2.").arg(term, opText);
         } else if (const std::optional<double> bound = Conversions::AttributeNumber::of(valueText).number()) {
             filter.m_conditions.push_back({*target->column, *op, *bound});
         } else {
-            filter.m_problems << QStringLiteral("\"%1\": %2 is neither a number nor a rank word (Amber, Chaos, Human).")
-                                     .arg(term, valueText);
+            filter.m_problems
+                << tr("\"%1\": %2 is neither a number nor a rank word (Amber, Chaos, Human).").arg(term, valueText);
         }
     }
     return filter;

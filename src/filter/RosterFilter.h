@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -23,6 +24,8 @@ struct CharacterRecord;
 // holds for everyone and is named in problems().
 class RosterFilter
 {
+    Q_DECLARE_TR_FUNCTIONS(RosterFilter)
+
 public:
     enum class Column {
         Psyche, Strength, Endurance, Warfare, Luck, MoonStones, Points,

@@ -5,6 +5,7 @@
 #include "filter/FilterBox.h"
 #include "filter/RosterSummary.h"
 #include "filter/SummaryLabel.h"
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 #include "widgets/ElidedLabel.h"
 #include "widgets/ListView.h"
@@ -69,9 +70,10 @@ void RosterListFilter::apply()
             m_shown.push_back(slot);
     }
     m_summary->showSummary(RosterSummary::of(roster, m_shown));
-    m_shownCount->setText(m_filter.isActive()
-                              ? QStringLiteral("%1 of %2 characters shown").arg(m_shown.size()).arg(roster.RosterCount())
-                              : QString());
+    m_shownCount->setText(m_filter.isActive() ? tr("%1 of %2 characters shown")
+                                                    .arg(ProgramLanguage::number(m_shown.size()),
+                                                         ProgramLanguage::number(roster.RosterCount()))
+                                              : QString());
     m_shownCount->setVisible(m_filter.isActive());
     emit applied();
 }

@@ -2,6 +2,7 @@
 
 #include "filter/RosterSummary.h"
 
+#include "language/ProgramLanguage.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-const QString Legend = QStringLiteral("low/mean/high: ");
+const char Legend[] = QT_TRANSLATE_NOOP("RosterSummary", "low/mean/high: ");
 
 // An attribute's number, or whether it is counted apart as empty or as a text.
 struct Reading
@@ -30,7 +31,7 @@ Reading readingOf(const Attribute &attribute)
 
 QString shown(double value)
 {
-    return QString::number(value, 'g', 12);
+    return ProgramLanguage::decimal(value, 12);
 }
 
 } // namespace
@@ -73,21 +74,21 @@ RosterSummary RosterSummary::of(const Roster &roster, const std::vector<int> &ch
 QString RosterSummary::text() const
 {
     if (m_count == 0)
-        return QStringLiteral("No characters shown");
-    QStringList parts{m_count == 1 ? QStringLiteral("1 character") : QStringLiteral("%1 characters").arg(m_count)};
+        return tr("No characters shown");
+    QStringList parts{m_count == 1 ? tr("1 character") : tr("%1 characters").arg(ProgramLanguage::number(m_count))};
     for (std::size_t column = 0; column < m_columns.size(); ++column) {
         const Figures &figures = m_columns[column];
         QString part = Captions[column] + u' ';
         if (figures.numbers == 0)
-            part += QStringLiteral("no numbers");
+            part += tr("no numbers");
         else
             part += QStringLiteral("%1/%2/%3").arg(shown(figures.lowest), shown(std::round(figures.mean * 10) / 10),
                                                    shown(figures.highest));
         QStringList apart;
         if (figures.texts > 0)
-            apart << (figures.texts == 1 ? QStringLiteral("1 text") : QStringLiteral("%1 texts").arg(figures.texts));
+            apart << (figures.texts == 1 ? tr("1 text") : tr("%1 texts").arg(ProgramLanguage::number(figures.texts)));
         if (figures.empty > 0)
-            apart << QStringLiteral("%1 empty").arg(figures.empty);
+            apart << tr("%1 empty").arg(ProgramLanguage::number(figures.empty));
         if (!apart.isEmpty())
             part += QStringLiteral(" (%1)").arg(apart.join(QStringLiteral(", ")));
         parts << part;
@@ -95,6 +96,6 @@ QString RosterSummary::text() const
     // The count, what the figures are, PSY and STR on the first line; END,
     // WAR and LUCK below.
     const QString separator = QStringLiteral(" \u00b7 ");
-    return parts.at(0) + separator + Legend + parts.mid(1, 2).join(separator) + u'\n'
+    return parts.at(0) + separator + tr(Legend) + parts.mid(1, 2).join(separator) + u'\n'
         + parts.mid(3).join(separator);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <array>
@@ -14,6 +15,8 @@ class Roster;
 // number is left out of the figures, and each is counted apart.
 class RosterSummary
 {
+    Q_DECLARE_TR_FUNCTIONS(RosterSummary)
+
 public:
     struct Figures
     {

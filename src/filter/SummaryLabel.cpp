@@ -17,9 +17,9 @@ void SummaryLabel::showSummary(const RosterSummary &summary)
 {
     m_lines = summary.text().split(u'\n');
     setToolTip(fullText()
-               + QStringLiteral("\nThe lowest, mean and highest value of the characters shown; rank words "
-                                "count at their points, texts that are no number and empty values are left "
-                                "out and counted apart."));
+               + tr("\nThe lowest, mean and highest value of the characters shown; rank words "
+                    "count at their points, texts that are no number and empty values are left "
+                    "out and counted apart."));
     elide();
 }
 

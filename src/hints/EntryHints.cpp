@@ -77,20 +77,19 @@ QString EntryHints::hintFor(Kind kind, const QString &text)
         if (text.trimmed().size() <= LongestRankWord + MaxTypos) {
             for (const QString &rank : RankWords) {
                 if (editDistance(text.trimmed(), rank) <= MaxTypos)
-                    return QStringLiteral("Not a rank word: did you mean %1?").arg(rank);
+                    return tr("Not a rank word: did you mean %1?").arg(rank);
             }
         }
-        return QStringLiteral("Not a number or a rank word: kept as text, sorted as %1")
-            .arg(read.sortValue());
+        return tr("Not a number or a rank word: kept as text, sorted as %1").arg(read.sortValue());
     }
     const std::optional<qint16> value = Conversions::wholeTextInteger(text);
     if (!value) {
         if (kind == Kind::Power)
-            return QStringLiteral("Will be stored as 0");
-        return text.isEmpty() ? QString() : QStringLiteral("Not a whole number from -32768 to 32767");
+            return tr("Will be stored as 0");
+        return text.isEmpty() ? QString() : tr("Not a whole number from -32768 to 32767");
     }
     const QString stored = Conversions::integerToText(*value);
-    return stored == text ? QString() : QStringLiteral("Will be stored as %1").arg(stored);
+    return stored == text ? QString() : tr("Will be stored as %1").arg(stored);
 }
 
 void EntryHints::watch(QLineEdit *box, Kind kind)

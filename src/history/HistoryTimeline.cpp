@@ -14,28 +14,32 @@ constexpr QChar Arrow(0x2192);
 
 // How a change names each field: the roster list's captions for the
 // attributes and Luck, the whole name for the rest.
-const QStringList &shortFieldNames()
+QStringList shortFieldNames()
 {
-    static const QStringList names{
-        QStringLiteral("PSY"), QStringLiteral("STR"), QStringLiteral("END"), QStringLiteral("WAR"),
-        QStringLiteral("LUCK"), QStringLiteral("Moon Stones"), QStringLiteral("Points in reserve"),
-        QStringLiteral("Pattern Mastery"), QStringLiteral("Logrus Mastery"), QStringLiteral("Trump Artistry"),
-        QStringLiteral("Shape Shifting"), QStringLiteral("Power Words"), QStringLiteral("Sorcery"),
-        QStringLiteral("Conjuration")};
-    return names;
+    return {QStringLiteral("PSY"),
+            QStringLiteral("STR"),
+            QStringLiteral("END"),
+            QStringLiteral("WAR"),
+            QStringLiteral("LUCK"),
+            HistoryTimeline::tr("Moon Stones"),
+            HistoryTimeline::tr("Points in reserve"),
+            HistoryTimeline::tr("Pattern Mastery"),
+            HistoryTimeline::tr("Logrus Mastery"),
+            HistoryTimeline::tr("Trump Artistry"),
+            HistoryTimeline::tr("Shape Shifting"),
+            HistoryTimeline::tr("Power Words"),
+            HistoryTimeline::tr("Sorcery"),
+            HistoryTimeline::tr("Conjuration")};
 }
 
 } // namespace
 
-const QStringList &HistoryTimeline::fieldNames()
+QStringList HistoryTimeline::fieldNames()
 {
-    static const QStringList names{
-        QStringLiteral("Psyche"), QStringLiteral("Strength"), QStringLiteral("Endurance"), QStringLiteral("Warfare"),
-        QStringLiteral("Luck"), QStringLiteral("Moon Stones"), QStringLiteral("Points in reserve"),
-        QStringLiteral("Pattern Mastery"), QStringLiteral("Logrus Mastery"), QStringLiteral("Trump Artistry"),
-        QStringLiteral("Shape Shifting"), QStringLiteral("Power Words"), QStringLiteral("Sorcery"),
-        QStringLiteral("Conjuration")};
-    return names;
+    return {tr("Psyche"),         tr("Strength"),       tr("Endurance"),         tr("Warfare"),
+            tr("Luck"),           tr("Moon Stones"),    tr("Points in reserve"), tr("Pattern Mastery"),
+            tr("Logrus Mastery"), tr("Trump Artistry"), tr("Shape Shifting"),    tr("Power Words"),
+            tr("Sorcery"),        tr("Conjuration")};
 }
 
 std::optional<double> HistoryTimeline::chartedNumber(const QString &text)
@@ -117,6 +121,7 @@ QString HistoryTimeline::changes(qsizetype index, const std::function<QString(co
     const QList<HistoryCharacter> before =
         index > 0 ? m_contents.saves.at(index - 1).characters : QList<HistoryCharacter>();
     const Step &step = m_steps.at(index);
+    const QStringList fieldNames = shortFieldNames();
 
     QStringList added;
     QStringList changed;
@@ -139,15 +144,15 @@ QString HistoryTimeline::changes(qsizetype index, const std::function<QString(co
         const QStringList oldValues = m_contents.values.value(was.recordId);
         const QStringList newValues = m_contents.values.value(c.recordId);
         QStringList fields;
-        for (qsizetype field = 0; field < shortFieldNames().size(); ++field) {
+        for (qsizetype field = 0; field < fieldNames.size(); ++field) {
             const QString from = oldValues.value(field);
             const QString to = newValues.value(field);
             if (from != to)
-                fields << QStringLiteral("%1 %2%3%4").arg(shortFieldNames().at(field), shown(from), Arrow, shown(to));
+                fields << QStringLiteral("%1 %2%3%4").arg(fieldNames.at(field), shown(from), Arrow, shown(to));
         }
         // A change of the bio, the picture or the subplots only.
         if (fields.isEmpty())
-            fields << QStringLiteral("changed");
+            fields << tr("changed");
         changed << shown(c.name) + u' ' + fields.join(u' ');
     }
     QStringList removed;

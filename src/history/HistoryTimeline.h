@@ -2,6 +2,7 @@
 
 #include "history/SaveHistory.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 #include <QPointF>
@@ -15,11 +16,13 @@
 // save to the next, and how a character's value went over the saves.
 class HistoryTimeline
 {
+    Q_DECLARE_TR_FUNCTIONS(HistoryTimeline)
+
 public:
     // The values that can be charted, in the order SaveHistory::read() gives
     // them: the four attributes, Luck, Moon Stones, Points in reserve, the
-    // seven powers.
-    static const QStringList &fieldNames();
+    // seven powers; in the language Kestrin speaks.
+    static QStringList fieldNames();
     // How a value reads in the chart: a number, or a rank word at its
     // points; nothing for any other text.
     static std::optional<double> chartedNumber(const QString &text);

@@ -223,7 +223,7 @@ QString SaveHistory::shownName() const
 
 QString SaveHistory::failure(const QString &what, const QString &detail) const
 {
-    return QStringLiteral("%1 %2 (%3)").arg(shownName(), what, detail);
+    return tr("%1 %2 (%3)").arg(shownName(), what, detail);
 }
 
 void SaveHistory::letThreadGo()
@@ -256,14 +256,14 @@ std::optional<QString> SaveHistory::open(Opening opening)
 {
     const QFileInfo file(m_path);
     if (file.exists() && !file.isFile())
-        return QStringLiteral("%1 is not a file").arg(shownName());
+        return tr("%1 is not a file").arg(shownName());
     if (!m_db.isValid()) {
         if (!QSqlDatabase::isDriverAvailable(Driver))
-            return QStringLiteral("Qt's SQLite driver is not installed");
+            return tr("Qt's SQLite driver is not installed");
         m_db = QSqlDatabase::contains(m_connection) ? QSqlDatabase::database(m_connection, false)
                                                     : QSqlDatabase::addDatabase(Driver, m_connection);
         if (!m_db.isValid())
-            return failure(QStringLiteral("could not be opened"), QStringLiteral("it is in use elsewhere in Kestrin"));
+            return failure(tr("could not be opened"), tr("it is in use elsewhere in Kestrin"));
         m_db.driver()->setProperty(UsersProperty, m_db.driver()->property(UsersProperty).toInt() + 1);
     }
     if (m_db.isOpen()) {
@@ -271,7 +271,7 @@ std::optional<QString> SaveHistory::open(Opening opening)
         return std::nullopt;
     }
     if (!file.exists() && opening == Opening::ExistingOnly)
-        return QStringLiteral("%1 does not exist").arg(shownName());
+        return tr("%1 does not exist").arg(shownName());
 
     // A file that cannot be written is read as it is. Write-ahead logging
     // keeps its index in NAME.txt.history-shm: where the folder cannot take
@@ -289,11 +289,11 @@ std::optional<QString> SaveHistory::open(Opening opening)
         m_db.setConnectOptions(QString());
     }
     if (!m_db.open())
-        return failure(QStringLiteral("could not be opened"), m_db.lastError().text());
+        return failure(tr("could not be opened"), m_db.lastError().text());
     sqlite3 *handle = handleOf(m_db);
     if (!handle || !defend(handle)) {
         m_db.close();
-        return failure(QStringLiteral("could not be opened"), QStringLiteral("SQLite refused its safe settings"));
+        return failure(tr("could not be opened"), tr("SQLite refused its safe settings"));
     }
     if (!m_readOnly) {
         // A history of this program's own, or a new one; see createSchema().
@@ -327,9 +327,9 @@ std::variant<int, QString> SaveHistory::begin(Access access)
     if (!query.exec(access == Access::Write ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"))) {
         const int code = query.lastError().nativeErrorCode().toInt() & 0xff;
         const QString what = code == SQLITE_NOTADB || code == SQLITE_CORRUPT
-            ? QStringLiteral("is damaged and was left as it is")
-            : access == Access::Write ? QStringLiteral("could not be written")
-                                      : QStringLiteral("could not be read");
+            ? tr("is damaged and was left as it is")
+            : access == Access::Write ? tr("could not be written")
+                                      : tr("could not be read");
         return failure(what, query.lastError().text());
     }
     const auto fail = [&](const QString &problem) -> std::variant<int, QString> {
@@ -337,14 +337,13 @@ std::variant<int, QString> SaveHistory::begin(Access access)
         return problem;
     };
     const auto damaged = [&](const QString &detail) {
-        return fail(failure(QStringLiteral("is damaged and was left as it is"), detail));
+        return fail(failure(tr("is damaged and was left as it is"), detail));
     };
     if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
         return damaged(query.lastError().text());
     const int version = query.value(0).toInt();
     if (version > SchemaVersion)
-        return fail(
-            QStringLiteral("%1 was written by a newer version of Kestrin and was left as it is").arg(shownName()));
+        return fail(tr("%1 was written by a newer version of Kestrin and was left as it is").arg(shownName()));
     if (!query.exec(QStringLiteral("SELECT type, name, sql FROM sqlite_schema")))
         return damaged(query.lastError().text());
     QList<SchemaObject> found;
@@ -366,15 +365,15 @@ std::variant<int, QString> SaveHistory::begin(Access access)
             return object.type == mine.type && object.name == mine.name;
         });
         if (!present)
-            return damaged(QStringLiteral("it has no table %1").arg(mine.name));
+            return damaged(tr("it has no table %1").arg(mine.name));
     }
     for (const SchemaObject &object : found) {
         if (expected.contains(object))
             continue;
         const bool ours = std::any_of(expected.cbegin(), expected.cend(),
                                       [&](const SchemaObject &mine) { return mine.name == object.name; });
-        const QString what = ours ? QStringLiteral("a changed %1 %2") : QStringLiteral("a %1 %2");
-        return fail(QStringLiteral("%1 holds %2 that Kestrin did not write and was left as it is")
+        const QString what = ours ? tr("a changed %1 %2") : tr("a %1 %2");
+        return fail(tr("%1 holds %2 that Kestrin did not write and was left as it is")
                         .arg(shownName(), what.arg(object.type, object.name)));
     }
     m_version = version;
@@ -393,7 +392,7 @@ std::optional<QString> SaveHistory::createSchema()
                                      CreateRecordIndex,
                                      QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion)}) {
         if (!query.exec(statement))
-            return failure(QStringLiteral("could not be written"), query.lastError().text());
+            return failure(tr("could not be written"), query.lastError().text());
     }
     m_version = SchemaVersion;
     return std::nullopt;
@@ -406,7 +405,7 @@ std::variant<qint64, QString> SaveHistory::addRecord(const CharacterRecord &c)
     query.prepare(QStringLiteral("SELECT id FROM records WHERE hash = ?"));
     query.addBindValue(hash);
     if (!query.exec())
-        return failure(QStringLiteral("could not be written"), query.lastError().text());
+        return failure(tr("could not be written"), query.lastError().text());
     if (query.next())
         return query.value(0).toLongLong();
     query.finish();
@@ -428,7 +427,7 @@ std::variant<qint64, QString> SaveHistory::addRecord(const CharacterRecord &c)
     query.addBindValue(nonNull(c.ImageFile));
     query.addBindValue(nonNull(c.BioText));
     if (!query.exec())
-        return failure(QStringLiteral("could not be written"), query.lastError().text());
+        return failure(tr("could not be written"), query.lastError().text());
     const qint64 id = query.lastInsertId().toLongLong();
 
     query.prepare(QStringLiteral("INSERT INTO subplots(record, position, name, text) VALUES(?, ?, ?, ?)"));
@@ -439,7 +438,7 @@ std::variant<qint64, QString> SaveHistory::addRecord(const CharacterRecord &c)
         query.addBindValue(nonNull(c.SubplotNames[std::size_t(k)]));
         query.addBindValue(nonNull(c.SubplotText[std::size_t(k)]));
         if (!query.exec())
-            return failure(QStringLiteral("could not be written"), query.lastError().text());
+            return failure(tr("could not be written"), query.lastError().text());
     }
     return id;
 }
@@ -455,7 +454,7 @@ std::optional<QString> SaveHistory::addSave(qint64 saveId, const QDateTime &time
     query.addBindValue(time.toMSecsSinceEpoch());
     query.addBindValue(fileName);
     if (!query.exec())
-        return failure(QStringLiteral("could not be written"), query.lastError().text());
+        return failure(tr("could not be written"), query.lastError().text());
     const qint64 id = saveId > 0 ? saveId : query.lastInsertId().toLongLong();
     query.prepare(QStringLiteral("INSERT INTO save_characters(save, position, record) VALUES(?, ?, ?)"));
     for (qsizetype position = 0; position < recordIds.size(); ++position) {
@@ -463,7 +462,7 @@ std::optional<QString> SaveHistory::addSave(qint64 saveId, const QDateTime &time
         query.addBindValue(qint64(position) + 1);
         query.addBindValue(recordIds.at(position));
         if (!query.exec())
-            return failure(QStringLiteral("could not be written"), query.lastError().text());
+            return failure(tr("could not be written"), query.lastError().text());
     }
     return std::nullopt;
 }
@@ -474,16 +473,14 @@ std::optional<QString> SaveHistory::migrate()
     // tables go; a record that cannot be read leaves the file as it is.
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const auto damaged = [&](const QString &detail) {
-        return failure(QStringLiteral("is damaged and was left as it is"), detail);
-    };
+    const auto damaged = [&](const QString &detail) { return failure(tr("is damaged and was left as it is"), detail); };
     if (!query.exec(QStringLiteral("SELECT id, data FROM records")))
         return damaged(query.lastError().text());
     QHash<qint64, CharacterRecord> records;
     while (query.next()) {
         std::optional<CharacterRecord> c = RecordBytes::decode(query.value(1).toByteArray());
         if (!c)
-            return damaged(QStringLiteral("a character cannot be read"));
+            return damaged(tr("a character cannot be read"));
         records.insert(query.value(0).toLongLong(), std::move(*c));
     }
     struct OldSave
@@ -499,10 +496,10 @@ std::optional<QString> SaveHistory::migrate()
     while (query.next()) {
         const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
         if (!ids)
-            return damaged(QStringLiteral("a save's list of characters cannot be read"));
+            return damaged(tr("a save's list of characters cannot be read"));
         for (qint64 id : *ids) {
             if (!records.contains(id))
-                return damaged(QStringLiteral("a save lists a character it does not hold"));
+                return damaged(tr("a save lists a character it does not hold"));
         }
         saves.append({query.value(0).toLongLong(), QDateTime::fromMSecsSinceEpoch(query.value(1).toLongLong()),
                       query.value(2).toString(), *ids});
@@ -511,7 +508,7 @@ std::optional<QString> SaveHistory::migrate()
 
     for (const QString &statement : {QStringLiteral("DROP TABLE saves"), QStringLiteral("DROP TABLE records")}) {
         if (!query.exec(statement))
-            return failure(QStringLiteral("could not be written"), query.lastError().text());
+            return failure(tr("could not be written"), query.lastError().text());
     }
     if (std::optional<QString> problem = createSchema())
         return problem;
@@ -536,7 +533,7 @@ std::optional<QString> SaveHistory::migrate()
 std::optional<QString> SaveHistory::beginWrite()
 {
     if (m_readOnly)
-        return QStringLiteral("%1 is read-only").arg(shownName());
+        return tr("%1 is read-only").arg(shownName());
     const std::variant<int, QString> version = begin(Access::Write);
     if (const auto *problem = std::get_if<QString>(&version))
         return *problem;
@@ -573,7 +570,7 @@ std::optional<QString> SaveHistory::recordNow(const QList<CharacterRecord> &char
     // Another running copy that changed the file, or another user of this
     // connection that forgot saves, may have removed records this one knows.
     if (!query.exec(QStringLiteral("PRAGMA data_version")) || !query.next())
-        return failed(failure(QStringLiteral("could not be written"), query.lastError().text()));
+        return failed(failure(tr("could not be written"), query.lastError().text()));
     const qint64 dataVersion = query.value(0).toLongLong();
     const qint64 removals = m_db.driver()->property(RemovalsProperty).toLongLong();
     if (dataVersion != m_dataVersion || removals != m_removals)
@@ -604,7 +601,7 @@ std::optional<QString> SaveHistory::recordNow(const QList<CharacterRecord> &char
     if (std::optional<QString> problem = addSave(0, time, fileName, ids))
         return failed(*problem);
     if (!query.exec(QStringLiteral("COMMIT")))
-        return failed(failure(QStringLiteral("could not be written"), query.lastError().text()));
+        return failed(failure(tr("could not be written"), query.lastError().text()));
     if (wasNew) {
         // Write-ahead logging, synced at checkpoints rather than at each
         // save: a commit that waited for the disk three times cost the save
@@ -638,7 +635,7 @@ std::variant<HistoryContents, QString> SaveHistory::readNow()
         return contents;
     QSqlQuery query(m_db);
     query.setForwardOnly(true);
-    const auto unreadable = [&] { return failure(QStringLiteral("could not be read"), query.lastError().text()); };
+    const auto unreadable = [&] { return failure(tr("could not be read"), query.lastError().text()); };
 
     if (!query.exec(m_version == 1 ? QStringLiteral("SELECT id, name, psyche, strength, endurance, warfare, luck,"
                                                     " moon_stones, points_in_reserve, pattern, logrus, trump,"
@@ -682,12 +679,10 @@ std::variant<HistoryContents, QString> SaveHistory::readNow()
         if (m_version == 1) {
             const std::optional<QList<qint64>> ids = unpackIds(query.value(3).toByteArray());
             if (!ids)
-                return failure(QStringLiteral("is damaged"),
-                               QStringLiteral("a save's list of characters cannot be read"));
+                return failure(tr("is damaged"), tr("a save's list of characters cannot be read"));
             for (qint64 id : *ids) {
                 if (!listed(id, save))
-                    return failure(QStringLiteral("is damaged"),
-                                   QStringLiteral("a save lists a character it does not hold"));
+                    return failure(tr("is damaged"), tr("a save lists a character it does not hold"));
             }
         }
         saveAt.insert(save.id, contents.saves.size());
@@ -703,7 +698,7 @@ std::variant<HistoryContents, QString> SaveHistory::readNow()
     while (query.next()) {
         const auto at = saveAt.constFind(query.value(0).toLongLong());
         if (at == saveAt.cend() || !listed(query.value(1).toLongLong(), contents.saves[*at]))
-            return failure(QStringLiteral("is damaged"), QStringLiteral("a save lists a character it does not hold"));
+            return failure(tr("is damaged"), tr("a save lists a character it does not hold"));
     }
     if (query.lastError().isValid())
         return unreadable();
@@ -723,15 +718,15 @@ std::variant<CharacterRecord, QString> SaveHistory::character(qint64 recordId)
 
 std::variant<CharacterRecord, QString> SaveHistory::characterNow(qint64 recordId)
 {
-    const QString damaged = failure(QStringLiteral("is damaged"), QStringLiteral("a character cannot be read"));
+    const QString damaged = failure(tr("is damaged"), tr("a character cannot be read"));
     QSqlQuery query(m_db);
     if (m_version == 1) {
         query.prepare(QStringLiteral("SELECT data FROM records WHERE id = ?"));
         query.addBindValue(recordId);
         if (!query.exec())
-            return failure(QStringLiteral("could not be read"), query.lastError().text());
+            return failure(tr("could not be read"), query.lastError().text());
         if (!query.next())
-            return failure(QStringLiteral("is damaged"), QStringLiteral("a character is missing"));
+            return failure(tr("is damaged"), tr("a character is missing"));
         if (std::optional<CharacterRecord> c = RecordBytes::decode(query.value(0).toByteArray()))
             return *c;
         return damaged;
@@ -742,9 +737,9 @@ std::variant<CharacterRecord, QString> SaveHistory::characterNow(qint64 recordId
                                  " conjuration, picture, bio FROM records WHERE id = ?"));
     query.addBindValue(recordId);
     if (!query.exec())
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+        return failure(tr("could not be read"), query.lastError().text());
     if (!query.next())
-        return failure(QStringLiteral("is damaged"), QStringLiteral("a character is missing"));
+        return failure(tr("is damaged"), tr("a character is missing"));
     CharacterRecord c;
     c.Name = query.value(0).toString();
     int column = 1;
@@ -765,7 +760,7 @@ std::variant<CharacterRecord, QString> SaveHistory::characterNow(qint64 recordId
     query.prepare(QStringLiteral("SELECT position, name, text FROM subplots WHERE record = ? ORDER BY position"));
     query.addBindValue(recordId);
     if (!query.exec())
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+        return failure(tr("could not be read"), query.lastError().text());
     while (query.next()) {
         // Subplots stand at 1, 2, 3 ... with no gap, as many as a record holds.
         if (query.value(0).toLongLong() != c.SubplotCount + 1 || c.SubplotCount >= CharacterRecord::MaxSubplots)
@@ -795,21 +790,20 @@ std::variant<QList<CharacterRecord>, QString> SaveHistory::rosterNow(qint64 save
                                  : QStringLiteral("SELECT id FROM saves WHERE id = ?"));
     query.addBindValue(saveId);
     if (!query.exec())
-        return failure(QStringLiteral("could not be read"), query.lastError().text());
+        return failure(tr("could not be read"), query.lastError().text());
     if (!query.next())
-        return failure(QStringLiteral("is damaged"), QStringLiteral("the save is missing"));
+        return failure(tr("is damaged"), tr("the save is missing"));
     QList<qint64> ids;
     if (m_version == 1) {
         const std::optional<QList<qint64>> packed = unpackIds(query.value(0).toByteArray());
         if (!packed)
-            return failure(QStringLiteral("is damaged"),
-                           QStringLiteral("a save's list of characters cannot be read"));
+            return failure(tr("is damaged"), tr("a save's list of characters cannot be read"));
         ids = *packed;
     } else {
         query.prepare(QStringLiteral("SELECT record FROM save_characters WHERE save = ? ORDER BY position"));
         query.addBindValue(saveId);
         if (!query.exec())
-            return failure(QStringLiteral("could not be read"), query.lastError().text());
+            return failure(tr("could not be read"), query.lastError().text());
         while (query.next())
             ids.append(query.value(0).toLongLong());
     }
@@ -835,7 +829,7 @@ std::optional<QString> SaveHistory::forgetNow(qint64 saveId)
     QSqlQuery query(m_db);
     const auto failed = [&](const QString &detail) {
         rollback();
-        return failure(QStringLiteral("could not be written"), detail);
+        return failure(tr("could not be written"), detail);
     };
     query.prepare(QStringLiteral("DELETE FROM save_characters WHERE save < ?"));
     query.addBindValue(saveId);
@@ -854,6 +848,6 @@ std::optional<QString> SaveHistory::forgetNow(qint64 saveId)
     driver->setProperty(RemovalsProperty, driver->property(RemovalsProperty).toLongLong() + 1);
     m_known.clear();
     if (!query.exec(QStringLiteral("VACUUM")) || !query.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)")))
-        return failure(QStringLiteral("could not give the space back"), query.lastError().text());
+        return failure(tr("could not give the space back"), query.lastError().text());
     return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "model/CharacterRecord.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDeadlineTimer>
 #include <QHash>
@@ -61,6 +62,8 @@ struct HistoryContents
 // cannot be written is read as it is.
 class SaveHistory
 {
+    Q_DECLARE_TR_FUNCTIONS(SaveHistory)
+
 public:
     // The schema this program writes, kept in PRAGMA user_version.
     static constexpr int SchemaVersion = 2;

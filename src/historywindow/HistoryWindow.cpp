@@ -4,6 +4,7 @@
 #include "ui_HistoryWindow.h"
 
 #include "history/SaveHistory.h"
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 #include "dialogs/Dialogs.h"
 #include "widgets/DisplayText.h"
@@ -23,8 +24,6 @@ namespace {
 constexpr int SaveRole = Qt::UserRole;
 constexpr int TrackRole = Qt::UserRole + 1;
 constexpr int RecordRole = Qt::UserRole + 2;
-
-const QString TimeFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
 } // namespace
 
@@ -73,8 +72,7 @@ HistoryWindow::HistoryWindow(RosterDocument &document, Dialogs &dialogs, History
 
     followSaveSet(document.filePath());
     if (!m_history) {
-        ui->lblHistoryState->setText(
-            QStringLiteral("This roster has not been saved yet: each File > Save adds to its history."));
+        ui->lblHistoryState->setText(tr("This roster has not been saved yet: each File > Save adds to its history."));
         enableCommands();
     }
 }
@@ -91,14 +89,14 @@ void HistoryWindow::followSaveSet(const QString &path)
     m_history = std::make_unique<SaveHistory>(historyPath);
     m_history->limitOnWindowThread();
     m_charted.clear();
-    setWindowTitle(QStringLiteral("History of %1").arg(DisplayText::shortened(QFileInfo(path).fileName())));
+    setWindowTitle(tr("History of %1").arg(DisplayText::shortened(QFileInfo(path).fileName())));
     reload();
 }
 
 void HistoryWindow::reload()
 {
     std::variant<HistoryContents, QString> read = m_commands.withHistory<std::variant<HistoryContents, QString>>(
-        *m_history, QStringLiteral("Reading the history..."), [this] { return m_history->read(); });
+        *m_history, tr("Reading the history..."), [this] { return m_history->read(); });
     const auto *problem = std::get_if<QString>(&read);
     // A character charted since a save the timeline no longer starts with
     // (older saves forgotten) stays charted under its name.
@@ -126,14 +124,12 @@ void HistoryWindow::reload()
         m_charted = charted;
     }
     if (problem)
-        ui->lblHistoryState->setText(
-            QStringLiteral("The history cannot be shown: %1.").arg(DisplayText::shortened(*problem)));
+        ui->lblHistoryState->setText(tr("The history cannot be shown: %1.").arg(DisplayText::shortened(*problem)));
     else if (m_history->isReadOnly())
-        ui->lblHistoryState->setText(
-            QStringLiteral("%1 is read-only: it is shown as it is, and saves are not added to it.")
-                .arg(DisplayText::shortened(QFileInfo(m_history->path()).fileName())));
+        ui->lblHistoryState->setText(tr("%1 is read-only: it is shown as it is, and saves are not added to it.")
+                                         .arg(DisplayText::shortened(QFileInfo(m_history->path()).fileName())));
     else if (saves.isEmpty())
-        ui->lblHistoryState->setText(QStringLiteral("No saves yet: each File > Save adds to the history."));
+        ui->lblHistoryState->setText(tr("No saves yet: each File > Save adds to the history."));
     else
         ui->lblHistoryState->clear();
     ui->lblHistoryState->setVisible(!ui->lblHistoryState->text().isEmpty());
@@ -150,8 +146,8 @@ void HistoryWindow::reload()
         for (qsizetype index = saves.size() - 1; index >= 0; --index) {
             const HistorySave &save = saves.at(index);
             const qsizetype count = save.characters.size();
-            QString text = QStringLiteral("%1  %2 %3").arg(shownTime(save)).arg(count).arg(
-                count == 1 ? QStringLiteral("character") : QStringLiteral("characters"));
+            QString text = (count == 1 ? tr("%1  %2 character") : tr("%1  %2 characters"))
+                               .arg(shownTime(save), ProgramLanguage::number(count));
             const QString changes = m_timeline->changes(index, shown);
             if (!changes.isEmpty())
                 text += QStringLiteral(": ") + changes;
@@ -176,7 +172,8 @@ const HistorySave *HistoryWindow::selectedSave() const
 
 QString HistoryWindow::shownTime(const HistorySave &save) const
 {
-    return save.time.toString(TimeFormat);
+    // Each save of a second its own: with the seconds in every language.
+    return ProgramLanguage::shownLocale().toString(save.time, tr("yyyy-MM-dd HH:mm:ss"));
 }
 
 void HistoryWindow::showCharacters()
@@ -268,7 +265,7 @@ void HistoryWindow::showSize()
 {
     ui->lblHistorySize->setText(
         m_history && QFileInfo(m_history->path()).isFile()
-            ? QStringLiteral("History file: %1").arg(QLocale().formattedDataSize(m_history->fileSize()))
+            ? tr("History file: %1").arg(ProgramLanguage::shownLocale().formattedDataSize(m_history->fileSize()))
             : QString());
 }
 
@@ -290,9 +287,9 @@ void HistoryWindow::restoreCharacter()
         return;
     const qint64 recordId = item->data(RecordRole).toLongLong();
     std::variant<CharacterRecord, QString> read = m_commands.withHistory<std::variant<CharacterRecord, QString>>(
-        *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->character(recordId); });
+        *m_history, tr("Reading the history..."), [&] { return m_history->character(recordId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
-        m_dialogs.showMessage(this, QStringLiteral("The character cannot be restored: %1.").arg(*problem));
+        m_dialogs.showMessage(this, tr("The character cannot be restored: %1.").arg(*problem));
         return;
     }
     const CharacterRecord &character = std::get<CharacterRecord>(read);
@@ -305,19 +302,19 @@ void HistoryWindow::restoreCharacter()
     const QString name = DisplayText::shortened(character.Name);
     int replaceSlot = -1;
     if (sameName >= 0) {
-        const MessageAnswer answer = m_dialogs.showMessage(
-            this, QStringLiteral("Replace %1 with the one saved on %2?").arg(name, shownTime(*save)),
-            MessageButtons::ReplaceAddBesideCancel, QStringLiteral("Restore Character"));
+        const MessageAnswer answer
+            = m_dialogs.showMessage(this, tr("Replace %1 with the one saved on %2?").arg(name, shownTime(*save)),
+                                    MessageButtons::ReplaceAddBesideCancel, tr("Restore Character"));
         if (answer == MessageAnswer::Cancel)
             return;
         if (answer == MessageAnswer::Yes)
             replaceSlot = sameName;
     }
     if (replaceSlot < 0 && roster.isFull()) {
-        m_dialogs.showMessage(
-            this, QStringLiteral("The roster holds %1 characters, as many as it can: %2 cannot be added.")
-                      .arg(Roster::SlotCount)
-                      .arg(name));
+        m_dialogs.showMessage(this,
+                              tr("The roster holds %1 characters, as many as it can: %2 cannot be added.")
+                                  .arg(Roster::SlotCount)
+                                  .arg(name));
         return;
     }
     m_commands.restoreCharacter(character, replaceSlot);
@@ -329,11 +326,11 @@ void HistoryWindow::openSave()
     if (!save)
         return;
     const qint64 saveId = save->id;
-    std::variant<QList<CharacterRecord>, QString> read =
-        m_commands.withHistory<std::variant<QList<CharacterRecord>, QString>>(
-            *m_history, QStringLiteral("Reading the history..."), [&] { return m_history->roster(saveId); });
+    std::variant<QList<CharacterRecord>, QString> read
+        = m_commands.withHistory<std::variant<QList<CharacterRecord>, QString>>(
+            *m_history, tr("Reading the history..."), [&] { return m_history->roster(saveId); });
     if (const auto *problem = std::get_if<QString>(&read)) {
-        m_dialogs.showMessage(this, QStringLiteral("The save cannot be opened: %1.").arg(*problem));
+        m_dialogs.showMessage(this, tr("The save cannot be opened: %1.").arg(*problem));
         return;
     }
     // The save comes back as the set's roster, unsaved: saving it puts it
@@ -349,18 +346,15 @@ void HistoryWindow::forgetOlder()
     if (!save)
         return;
     const int older = ui->lstSaves->count() - 1 - ui->lstSaves->currentRow();
-    const QString question =
-        older == 1 ? QStringLiteral("Forget the 1 save older than the one of %1? It cannot be brought back.")
-                         .arg(shownTime(*save))
-                   : QStringLiteral("Forget the %1 saves older than the one of %2? They cannot be brought back.")
-                         .arg(older)
-                         .arg(shownTime(*save));
-    if (m_dialogs.showMessage(this, question, MessageButtons::YesNo, QStringLiteral("Forget Older Saves"))
-        != MessageAnswer::Yes)
+    const QString question = older == 1
+        ? tr("Forget the 1 save older than the one of %1? It cannot be brought back.").arg(shownTime(*save))
+        : tr("Forget the %1 saves older than the one of %2? They cannot be brought back.")
+              .arg(ProgramLanguage::number(older), shownTime(*save));
+    if (m_dialogs.showMessage(this, question, MessageButtons::YesNo, tr("Forget Older Saves")) != MessageAnswer::Yes)
         return;
     const qint64 saveId = save->id;
     if (std::optional<QString> problem = m_commands.withHistory<std::optional<QString>>(
-            *m_history, QStringLiteral("Forgetting older saves..."), [&] { return m_history->forgetOlderThan(saveId); }))
-        m_dialogs.showMessage(this, QStringLiteral("The older saves could not be forgotten: %1.").arg(*problem));
+            *m_history, tr("Forgetting older saves..."), [&] { return m_history->forgetOlderThan(saveId); }))
+        m_dialogs.showMessage(this, tr("The older saves could not be forgotten: %1.").arg(*problem));
     reload();
 }

@@ -38,6 +38,6 @@ void BioBox::store()
     m_shown = m_box->text();
     const QString bio = text();
     const int slot = m_slot;
-    m_document.edit(QStringLiteral("Bio of %1").arg(m_document.roster().at(slot).Name),
+    m_document.edit(tr("Bio of %1").arg(m_document.roster().at(slot).Name),
                     [slot, &bio](Roster &roster) { roster.at(slot).BioText = bio; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 class MultiLineTextBox;
@@ -10,6 +11,8 @@ class RosterDocument;
 // another; a bio merely viewed keeps its bytes.
 class BioBox
 {
+    Q_DECLARE_TR_FUNCTIONS(BioBox)
+
 public:
     BioBox(RosterDocument &document, MultiLineTextBox *box);
 

@@ -92,12 +92,12 @@ void EntryForm::loadBox(QLineEdit *box, const QString &text)
 bool EntryForm::requiredFieldsFilled()
 {
     const std::array<std::pair<QLineEdit *, QString>, 6> required{{
-        {m_ui.txtName, QStringLiteral("Please enter a Name")},
-        {m_ui.txtPsyche, QStringLiteral("Please enter a number for psyche")},
-        {m_ui.txtStrength, QStringLiteral("Please enter a number for Strength")},
-        {m_ui.txtEndurance, QStringLiteral("Please enter a number for Endurance")},
-        {m_ui.txtWarfare, QStringLiteral("Please enter a number for Warfare")},
-        {m_ui.txtLuck, QStringLiteral("Please enter a number for Luck")},
+        {m_ui.txtName, tr("Please enter a Name")},
+        {m_ui.txtPsyche, tr("Please enter a number for psyche")},
+        {m_ui.txtStrength, tr("Please enter a number for Strength")},
+        {m_ui.txtEndurance, tr("Please enter a number for Endurance")},
+        {m_ui.txtWarfare, tr("Please enter a number for Warfare")},
+        {m_ui.txtLuck, tr("Please enter a number for Luck")},
     }};
     for (const auto &[box, message] : required) {
         if (box->text().isEmpty()) {
@@ -113,17 +113,16 @@ std::optional<EntryForm::WholeNumbers> EntryForm::read()
     if (!requiredFieldsFilled())
         return std::nullopt;
     const std::array<std::pair<QLineEdit *, QString>, 3> boxes{{
-        {m_ui.txtLuck, QStringLiteral("Luck")},
-        {m_ui.txtMoonStones, QStringLiteral("Moon Stones")},
-        {m_ui.txtPointsInReserve, QStringLiteral("Points in reserve")},
+        {m_ui.txtLuck, tr("Luck")},
+        {m_ui.txtMoonStones, tr("Moon Stones")},
+        {m_ui.txtPointsInReserve, tr("Points in reserve")},
     }};
     std::array<qint16, 3> values{};
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         const auto &[box, name] = boxes[i];
         const std::optional<qint16> value = Conversions::wholeTextInteger(box->text());
         if (!value) {
-            m_dialogs.showMessage(
-                m_window, QStringLiteral("Please enter a whole number from -32768 to 32767 for %1").arg(name));
+            m_dialogs.showMessage(m_window, tr("Please enter a whole number from -32768 to 32767 for %1").arg(name));
             box->setFocus();
             return std::nullopt;
         }

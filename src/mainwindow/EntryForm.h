@@ -2,6 +2,7 @@
 
 #include "widgets/HeldTexts.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QList>
 
@@ -20,6 +21,8 @@ class Form1;
 // change, and what the user typed read back, checked, into a character.
 class EntryForm
 {
+    Q_DECLARE_TR_FUNCTIONS(EntryForm)
+
 public:
     // Questions about what was typed go to dialogs, over window.
     EntryForm(const Ui::Form1 &ui, Dialogs &dialogs, QWidget *window);

@@ -47,9 +47,9 @@
 
 namespace {
 
-const QString AddCaption = QStringLiteral("Add");
-const QString ChangeCaption = QStringLiteral("Change");
-const QString EntryTabCaption = QStringLiteral("Character Entry");
+const char AddCaption[] = QT_TRANSLATE_NOOP("Form1", "Add");
+const char ChangeCaption[] = QT_TRANSLATE_NOOP("Form1", "Change");
+const char EntryTabCaption[] = QT_TRANSLATE_NOOP("Form1", "Character Entry");
 
 // The entry form adds characters only while the roster holds fewer.
 constexpr int EntryFormLimit = 50;
@@ -58,9 +58,9 @@ constexpr int AutoSaveIntervalMs = 60000;
 const QString MusicExtension = QStringLiteral("*.mp3");
 // The formats the player plays (the AAC of .m4a files needs GStreamer's
 // libav plugin); MP3 alone second.
-const QString MusicFilter =
-    QStringLiteral("Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
-                   "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
+const char MusicFilter[] = QT_TRANSLATE_NOOP("Form1",
+                                             "Music files (*.mp3 *.ogg *.oga *.opus *.flac *.wav *.m4a)|"
+                                             "*.mp3;*.ogg;*.oga;*.opus;*.flac;*.wav;*.m4a|MP3 Files (*.MP3)|*.mp3");
 
 } // namespace
 
@@ -145,11 +145,11 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
     connect(m_media, &CharacterMedia::viewerWanted, m_windows, &OtherWindows::showViewer);
 
     auto *listMenu = new RosterListMenu(ui->lstRank);
-    listMenu->addButton(QStringLiteral("&Edit"), QStringLiteral("mnuListEdit"), ui->btnEdit);
-    listMenu->addCommand(QStringLiteral("&Rename..."), QStringLiteral("mnuListRename"), rename->action());
-    listMenu->addButton(QStringLiteral("&Delete"), QStringLiteral("mnuListDelete"), ui->btnDelete);
-    listMenu->addCommand(QStringLiteral("Com&pare..."), QStringLiteral("mnuListCompare"), ui->mnuCompare);
-    listMenu->addCommand(QStringLiteral("&Copy Roster"), QStringLiteral("mnuListCopy"),
+    listMenu->addButton(tr("&Edit"), QStringLiteral("mnuListEdit"), ui->btnEdit);
+    listMenu->addCommand(tr("&Rename..."), QStringLiteral("mnuListRename"), rename->action());
+    listMenu->addButton(tr("&Delete"), QStringLiteral("mnuListDelete"), ui->btnDelete);
+    listMenu->addCommand(tr("Com&pare..."), QStringLiteral("mnuListCompare"), ui->mnuCompare);
+    listMenu->addCommand(tr("&Copy Roster"), QStringLiteral("mnuListCopy"),
                          copy->findChild<QAction *>(QStringLiteral("mnuCopyRoster")));
     connect(m_list, &RosterList::contextMenuRequested, listMenu, &RosterListMenu::popup);
 
@@ -233,7 +233,7 @@ void Form1::ClearSubplotList()
 void Form1::RemoveCharacter(int index)
 {
     m_list->removeRow(index);
-    m_document->edit(QStringLiteral("Delete %1").arg(m_roster.at(index).Name),
+    m_document->edit(tr("Delete %1").arg(m_roster.at(index).Name),
                      [index](Roster &roster) { roster.RemoveCharacter(index); });
 }
 
@@ -248,7 +248,7 @@ void Form1::CloseRoster()
 
 bool Form1::isInChangeMode() const
 {
-    return ui->btnAdd->text() != AddCaption;
+    return ui->btnAdd->text() != tr(AddCaption);
 }
 
 void Form1::endChangeMode()
@@ -289,8 +289,8 @@ void Form1::showRebuiltSelection()
 
 void Form1::nameEntryTab(const QString &name)
 {
-    if (m_tabs->caption().contains(EntryTabCaption))
-        m_tabs->setCaption(QStringLiteral("%1 (%2)").arg(EntryTabCaption, name));
+    if (m_tabs->caption().contains(tr(EntryTabCaption)))
+        m_tabs->setCaption(tr("%1 (%2)").arg(tr(EntryTabCaption), name));
 }
 
 // The Bio box follows the selected character.
@@ -324,8 +324,7 @@ void Form1::onAddClicked()
 void Form1::addCharacter(const EntryForm::WholeNumbers &numbers)
 {
     if (m_roster.RosterCount() >= EntryFormLimit) {
-        m_dialogs.showMessage(
-            this, QStringLiteral("Array limit reached.  To add more, Increase the array size in options"));
+        m_dialogs.showMessage(this, tr("Array limit reached.  To add more, Increase the array size in options"));
         return;
     }
     CharacterRecord character;
@@ -334,7 +333,7 @@ void Form1::addCharacter(const EntryForm::WholeNumbers &numbers)
     // one (after "Add new Character"); another character's bio stays theirs.
     if (m_bio->slot() < 0)
         character.BioText = m_bio->text();
-    const QString step = QStringLiteral("Add %1").arg(character.Name);
+    const QString step = tr("Add %1").arg(character.Name);
     int slot = -1;
     m_document->edit(step, [&](Roster &roster) { slot = roster.append(std::move(character)); });
     m_list->addRow(slot);
@@ -353,10 +352,10 @@ void Form1::changeCharacter(const EntryForm::WholeNumbers &numbers)
         CharacterRecord character = m_roster.at(m_currentIndex);
         m_entry->write(character, numbers, true);
         const int slot = m_currentIndex;
-        m_document->edit(QStringLiteral("Change %1").arg(character.Name),
+        m_document->edit(tr("Change %1").arg(character.Name),
                          [&](Roster &roster) { roster.replace(slot, std::move(character)); });
     }
-    ui->btnAdd->setText(AddCaption);
+    ui->btnAdd->setText(tr(AddCaption));
     m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     if (selected)
         ShowCharacterData();
@@ -374,7 +373,7 @@ void Form1::onEditClicked()
     if (!hasSelectedCharacter())
         return;
     m_entry->load(m_roster.at(m_currentIndex));
-    ui->btnAdd->setText(ChangeCaption);
+    ui->btnAdd->setText(tr(ChangeCaption));
     m_entry->UnlockEntryFields();
     ui->txtName->setEnabled(false);
     ui->btnClear->hide();
@@ -386,7 +385,7 @@ void Form1::onEditClicked()
 void Form1::onCancelChangeClicked()
 {
     m_entry->ClearEntryFields();
-    ui->btnAdd->setText(AddCaption);
+    ui->btnAdd->setText(tr(AddCaption));
     m_editMenu->setTyping(EditMenu::Typing::CharacterChange, false);
     ui->txtName->setEnabled(true);
     ui->btnCancel->hide();
@@ -502,8 +501,8 @@ void Form1::showNoSelection()
     showSelectedBio();
     ui->lblImageFile->clear();
     m_media->clearPicture();
-    if (m_tabs->caption().contains(EntryTabCaption))
-        m_tabs->setCaption(EntryTabCaption);
+    if (m_tabs->caption().contains(tr(EntryTabCaption)))
+        m_tabs->setCaption(tr(EntryTabCaption));
     ShowSubplots();
     highlightSelectedRow();
     ui->btnEdit->setEnabled(false);
@@ -566,7 +565,7 @@ void Form1::finishRowClick(bool pictureAndMusicTaken)
         ui->btnDelete->setEnabled(true);
         m_subplots->enableAdd();
     } else {
-        m_dialogs.showMessage(this, QStringLiteral("Could not load image"));
+        m_dialogs.showMessage(this, tr("Could not load image"));
         ui->btnEdit->setEnabled(true);
     }
 }
@@ -590,7 +589,7 @@ void Form1::setImageFileCaption(const QString &path)
     if (!hasSelectedCharacter())
         return;
     const int slot = m_currentIndex;
-    m_document->edit(QStringLiteral("Picture of %1").arg(m_roster.at(slot).Name),
+    m_document->edit(tr("Picture of %1").arg(m_roster.at(slot).Name),
                      [slot, &path](Roster &roster) { roster.at(slot).ImageFile = path; });
 }
 
@@ -598,7 +597,7 @@ void Form1::onBioClicked()
 {
     if (m_currentIndex != -2)
         return;
-    m_dialogs.showMessage(this, QStringLiteral("Please chose a character to add bio too"));
+    m_dialogs.showMessage(this, tr("Please chose a character to add bio too"));
     // The button is on the first tab; it can take the focus only there.
     ui->SSTab1->setCurrentWidget(ui->tabCharacterEntry);
     ui->AddNew->setFocus();
@@ -607,7 +606,7 @@ void Form1::onBioClicked()
 void Form1::onAddPictureClicked()
 {
     if (!hasSelectedCharacter()) {
-        m_dialogs.showMessage(this, QStringLiteral("Please selected an Amberite to associate with the picture."));
+        m_dialogs.showMessage(this, tr("Please selected an Amberite to associate with the picture."));
         return;
     }
     m_windows->showAddPicture();
@@ -617,17 +616,17 @@ void Form1::onAddPictureClicked()
 void Form1::onAddMusicClicked()
 {
     if (!hasSelectedCharacter()) {
-        m_dialogs.showMessage(this, QStringLiteral("Please select an Amberite to associate with the music."));
+        m_dialogs.showMessage(this, tr("Please select an Amberite to associate with the music."));
         return;
     }
     m_commonDialog->setKind(StartFolders::Kind::Music);
     m_commonDialog->setDefaultExt(MusicExtension);
-    m_commonDialog->setFilter(MusicFilter);
+    m_commonDialog->setFilter(tr(MusicFilter));
     m_commonDialog->setFileName(QString());
     m_commonDialog->ShowOpen();
     const QString music = m_commonDialog->FileName();
     const int slot = m_currentIndex;
-    m_document->edit(QStringLiteral("Music of %1").arg(m_roster.at(slot).Name),
+    m_document->edit(tr("Music of %1").arg(m_roster.at(slot).Name),
                      [slot, &music](Roster &roster) { roster.at(slot).MusicFile = music; });
 }
 

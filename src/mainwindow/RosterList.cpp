@@ -33,12 +33,9 @@ constexpr std::array<SortColumn, 6> SortColumns{{
 std::vector<ListView::Column> rosterColumns()
 {
     return {
-        {QStringLiteral("Rank"), QStringLiteral("Rank"), 600},
-        {QStringLiteral("Name"), QStringLiteral("Name"), 1440},
-        {QStringLiteral("PSY"), QStringLiteral("PSY"), 750},
-        {QStringLiteral("STRE"), QStringLiteral("STR"), 750},
-        {QStringLiteral("ENDU"), QStringLiteral("END"), 750},
-        {QStringLiteral("WAR"), QStringLiteral("WAR"), 750},
+        {QStringLiteral("Rank"), RosterList::tr("Rank"), 600}, {QStringLiteral("Name"), RosterList::tr("Name"), 1440},
+        {QStringLiteral("PSY"), QStringLiteral("PSY"), 750},   {QStringLiteral("STRE"), QStringLiteral("STR"), 750},
+        {QStringLiteral("ENDU"), QStringLiteral("END"), 750},  {QStringLiteral("WAR"), QStringLiteral("WAR"), 750},
         {QStringLiteral("LUC"), QStringLiteral("LUCK"), 600},
     };
 }
@@ -160,7 +157,7 @@ void RosterList::sortBy(const QString &key)
 {
     for (const SortColumn &column : SortColumns) {
         if (column.key == key) {
-            m_document.edit(QStringLiteral("Sort by %1").arg(m_view->columnCaption(key).remove(SortMark)),
+            m_document.edit(tr("Sort by %1").arg(m_view->columnCaption(key).remove(SortMark)),
                             [&column](Roster &roster) { sortRoster(roster, column.sort); });
             m_sortedBy = column.sort;
             return;

@@ -18,8 +18,8 @@
 
 namespace {
 
-const QString EditCaption = QStringLiteral("<< Edit");
-const QString ChangeCaption = QStringLiteral("Change >>");
+const char EditCaption[] = QT_TRANSLATE_NOOP("SubplotsTab", "<< Edit");
+const char ChangeCaption[] = QT_TRANSLATE_NOOP("SubplotsTab", "Change >>");
 
 } // namespace
 
@@ -66,7 +66,7 @@ void SubplotsTab::enableAdd()
 
 bool SubplotsTab::isEditing() const
 {
-    return m_ui.SubplotEdit->text() == ChangeCaption;
+    return m_ui.SubplotEdit->text() == tr(ChangeCaption);
 }
 
 bool SubplotsTab::hasCharacter() const
@@ -112,12 +112,12 @@ void SubplotsTab::onAddClicked()
         return;
     CharacterRecord character = m_roster.at(m_index);
     if (character.SubplotCount >= CharacterRecord::MaxSubplots) {
-        m_dialogs.showMessage(m_ui.Command3->window(), QStringLiteral("Too many subplots"));
+        m_dialogs.showMessage(m_ui.Command3->window(), tr("Too many subplots"));
     } else {
         const auto slot = std::size_t(++character.SubplotCount);
         character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
         character.SubplotNames[slot] = m_ui.SubplotName->text();
-        store(QStringLiteral("Add Subplot %1").arg(character.SubplotNames[slot]), character);
+        store(tr("Add Subplot %1").arg(character.SubplotNames[slot]), character);
         m_list->addItem(m_ui.SubplotName->text(), character.SubplotCount);
         if (m_currentSubplot == 0)
             m_list->clearSelection();
@@ -138,7 +138,7 @@ void SubplotsTab::onEditClicked()
         m_ui.SubplotName->setMaxLength(std::max(m_nameTypingLimit, int(name.size())));
         m_ui.SubplotName->setText(name);
         m_ui.Subplottext->setText(LineEnds::toShown(character.SubplotText[std::size_t(m_currentSubplot)]));
-        m_ui.SubplotEdit->setText(ChangeCaption);
+        m_ui.SubplotEdit->setText(tr(ChangeCaption));
         m_ui.Command3->setEnabled(false);
         m_ui.CancelSP->show();
         m_ui.SubplotName->setFocus();
@@ -150,7 +150,7 @@ void SubplotsTab::onEditClicked()
         const auto slot = std::size_t(m_currentSubplot);
         character.SubplotNames[slot] = m_ui.SubplotName->text();
         character.SubplotText[slot] = LineEnds::toStored(m_ui.Subplottext->text());
-        store(QStringLiteral("Change Subplot %1").arg(character.SubplotNames[slot]), character);
+        store(tr("Change Subplot %1").arg(character.SubplotNames[slot]), character);
     }
     endEdit();
     ShowSubplots(m_index);
@@ -174,7 +174,7 @@ void SubplotsTab::onDeleteClicked()
     }
     m_list->removeItem(m_currentSubplot);
     CharacterRecord character = m_roster.at(m_index);
-    const QString step = QStringLiteral("Delete Subplot %1").arg(character.SubplotNames[std::size_t(m_currentSubplot)]);
+    const QString step = tr("Delete Subplot %1").arg(character.SubplotNames[std::size_t(m_currentSubplot)]);
     for (int i = m_currentSubplot; i < character.SubplotCount; ++i) {
         character.SubplotNames[std::size_t(i)] = character.SubplotNames[std::size_t(i + 1)];
         character.SubplotText[std::size_t(i)] = character.SubplotText[std::size_t(i + 1)];
@@ -196,7 +196,7 @@ void SubplotsTab::endEdit()
 {
     const bool wasEditing = isEditing();
     m_ui.CancelSP->hide();
-    m_ui.SubplotEdit->setText(EditCaption);
+    m_ui.SubplotEdit->setText(tr(EditCaption));
     m_ui.SubplotName->clear();
     m_ui.SubplotName->setMaxLength(m_nameTypingLimit);
     m_ui.Subplottext->setText(QString());

@@ -2,13 +2,15 @@
 
 #include "model/Roster.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 RosterRangeError::RosterRangeError(int slot) : m_slot(slot) {}
 
 QString RosterRangeError::description() const
 {
-    return QStringLiteral("The roster holds at most %1 characters. ").arg(Roster::SlotCount);
+    return QCoreApplication::translate("Roster", "The roster holds at most %1 characters. ").arg(Roster::SlotCount);
 }
 
 const CharacterRecord &Roster::at(int slot) const

@@ -51,7 +51,7 @@ QObject *load(const QString &name, QString &error)
         QPluginLoader loader(path);
         if (QObject *root = loader.instance())
             return root;
-        error = QStringLiteral("The module %1 could not be loaded: %2.")
+        error = QCoreApplication::translate("ModuleLoader", "The module %1 could not be loaded: %2.")
                     .arg(QDir::toNativeSeparators(path), loader.errorString());
         return nullptr;
     }
@@ -59,7 +59,7 @@ QObject *load(const QString &name, QString &error)
     QStringList shown;
     for (const QString &folder : folders)
         shown << QDir::toNativeSeparators(folder);
-    error = QStringLiteral("The module %1 was not found in %2.")
+    error = QCoreApplication::translate("ModuleLoader", "The module %1 was not found in %2.")
                 .arg(moduleFileName(name), shown.join(QStringLiteral(", ")));
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,8 @@ Interface *load(const QString &name, QString &error)
     QObject *root = load(name, error);
     auto *module = qobject_cast<Interface *>(root);
     if (root && !module)
-        error = QStringLiteral("The module %1 is not the one this program needs.").arg(name);
+        error
+            = QCoreApplication::translate("ModuleLoader", "The module %1 is not the one this program needs.").arg(name);
     return module;
 }
 

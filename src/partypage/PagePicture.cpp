@@ -6,6 +6,7 @@
 #include "persistence/SaveSetFiles.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -21,12 +22,17 @@ QString reasonFor(const FileError &error)
 {
     switch (error.number) {
     case FileError::FileNotFound:
-    case FileError::PathNotFound: return QStringLiteral("the file was not found");
+    case FileError::PathNotFound:
+        return QCoreApplication::translate("PagePicture", "the file was not found");
     case FileError::AccessFailed:
-    case FileError::NotAFile: return QStringLiteral("it is a folder, a pipe or a device, not a file");
-    case FileError::TooLarge: return QStringLiteral("the file is too large");
-    case FileError::PermissionDenied: return QStringLiteral("access to the file was denied");
-    default: return QStringLiteral("the file could not be read");
+    case FileError::NotAFile:
+        return QCoreApplication::translate("PagePicture", "it is a folder, a pipe or a device, not a file");
+    case FileError::TooLarge:
+        return QCoreApplication::translate("PagePicture", "the file is too large");
+    case FileError::PermissionDenied:
+        return QCoreApplication::translate("PagePicture", "access to the file was denied");
+    default:
+        return QCoreApplication::translate("PagePicture", "the file could not be read");
     }
 }
 
@@ -85,7 +91,7 @@ PagePicture PagePicture::read(const QString &path)
         reader.setScaledSize(full.scaled(MaxSide, MaxSide, Qt::KeepAspectRatio));
     QImage image = reader.read();
     if (image.isNull()) {
-        picture.problem = QStringLiteral("it is not a picture Kestrin can read");
+        picture.problem = QCoreApplication::translate("PagePicture", "it is not a picture Kestrin can read");
         return picture;
     }
     if (qMax(image.width(), image.height()) > MaxSide)
@@ -93,7 +99,7 @@ PagePicture PagePicture::read(const QString &path)
 
     const auto [mimeType, encodedBytes] = chooseEncoding(image, format);
     if (encodedBytes.isEmpty()) {
-        picture.problem = QStringLiteral("it could not be encoded for the page");
+        picture.problem = QCoreApplication::translate("PagePicture", "it could not be encoded for the page");
         return picture;
     }
     picture.dataUri = QByteArrayLiteral("data:") + mimeType + QByteArrayLiteral(";base64,") + encodedBytes.toBase64();

@@ -2,6 +2,7 @@
 
 #include "partypage/PartyPage.h"
 
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 #include "partypage/PagePicture.h"
 #include "persistence/SaveSetFiles.h"
@@ -72,13 +73,13 @@ a { color: var(--accent); }
 
 // Nothing outside the page is fetched, and no script runs, even should a
 // text get past the escaping.
-constexpr QStringView Head =
-    u"<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-    u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
-    u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
-    u"style-src 'unsafe-inline'\">\n"
-    u"<meta name=\"color-scheme\" content=\"light dark\">\n"
-    u"<meta name=\"generator\" content=\"Kestrin\">\n";
+constexpr QStringView Head
+    = u"<head>\n<meta charset=\"utf-8\">\n"
+      u"<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+      u"<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; img-src data:; "
+      u"style-src 'unsafe-inline'\">\n"
+      u"<meta name=\"color-scheme\" content=\"light dark\">\n"
+      u"<meta name=\"generator\" content=\"Kestrin\">\n";
 
 // Room for the markup around one character's texts.
 constexpr qsizetype MarkupPerCharacter = 4096;
@@ -108,6 +109,13 @@ void appendEscaped(QString &out, QStringView text)
     out += text.sliced(plainFrom);
 }
 
+QString escaped(QStringView text)
+{
+    QString out;
+    appendEscaped(out, text);
+    return out;
+}
+
 // <tag class="cls">escaped text</tag>
 void appendElement(QString &out, QStringView tag, QStringView cls, QStringView text)
 {
@@ -127,27 +135,30 @@ void appendElement(QString &out, QStringView tag, QStringView cls, QStringView t
 
 struct Power
 {
-    QStringView name;
+    const char *name;
     qint16 CharacterRecord::*field;
 };
 
 const Power Powers[] = {
-    {u"Pattern Mastery", &CharacterRecord::Pattern},  {u"Logrus Mastery", &CharacterRecord::Logrus},
-    {u"Trump Artistry", &CharacterRecord::Trump},     {u"Shape Shifting", &CharacterRecord::ShapeShift},
-    {u"Power Words", &CharacterRecord::PowerWords},   {u"Sorcery", &CharacterRecord::Sorcery},
-    {u"Conjuration", &CharacterRecord::Conjuration},
+    {QT_TRANSLATE_NOOP("PartyPage", "Pattern Mastery"), &CharacterRecord::Pattern},
+    {QT_TRANSLATE_NOOP("PartyPage", "Logrus Mastery"), &CharacterRecord::Logrus},
+    {QT_TRANSLATE_NOOP("PartyPage", "Trump Artistry"), &CharacterRecord::Trump},
+    {QT_TRANSLATE_NOOP("PartyPage", "Shape Shifting"), &CharacterRecord::ShapeShift},
+    {QT_TRANSLATE_NOOP("PartyPage", "Power Words"), &CharacterRecord::PowerWords},
+    {QT_TRANSLATE_NOOP("PartyPage", "Sorcery"), &CharacterRecord::Sorcery},
+    {QT_TRANSLATE_NOOP("PartyPage", "Conjuration"), &CharacterRecord::Conjuration},
 };
 
 // The values every character has, in the order the entry form asks for them.
-std::vector<std::pair<QStringView, QString>> values(const CharacterRecord &c)
+std::vector<std::pair<QString, QString>> values(const CharacterRecord &c)
 {
-    return {{u"Psyche", c.Psyche.text()},
-            {u"Strength", c.Strength.text()},
-            {u"Endurance", c.Endurance.text()},
-            {u"Warfare", c.Warfare.text()},
-            {u"Luck", QString::number(c.Luck)},
-            {u"Moon Stones", QString::number(c.MoonStones)},
-            {u"Points in reserve", QString::number(c.PointsInReserve)}};
+    return {{PartyPage::tr("Psyche"), c.Psyche.text()},
+            {PartyPage::tr("Strength"), c.Strength.text()},
+            {PartyPage::tr("Endurance"), c.Endurance.text()},
+            {PartyPage::tr("Warfare"), c.Warfare.text()},
+            {PartyPage::tr("Luck"), ProgramLanguage::number(c.Luck)},
+            {PartyPage::tr("Moon Stones"), ProgramLanguage::number(c.MoonStones)},
+            {PartyPage::tr("Points in reserve"), ProgramLanguage::number(c.PointsInReserve)}};
 }
 
 // Of the values, those from Luck on are always numbers.
@@ -174,8 +185,11 @@ QString anchor(int index)
 
 void appendTable(QString &out, const Roster &roster)
 {
-    out += u"<table class=\"party\">\n<caption class=\"note\">The party at a glance</caption>\n<thead><tr>"
-           u"<th scope=\"col\" class=\"name\">Name</th>";
+    out += u"<table class=\"party\">\n<caption class=\"note\">";
+    appendEscaped(out, PartyPage::tr("The party at a glance"));
+    out += u"</caption>\n<thead><tr><th scope=\"col\" class=\"name\">";
+    appendEscaped(out, PartyPage::tr("Name"));
+    out += u"</th>";
     const auto columns = values(CharacterRecord());
     for (std::size_t k = 0; k < columns.size(); ++k)
         appendElement(out, u"th", k >= NumberColumn ? u"number" : u"", columns[k].first);
@@ -200,11 +214,10 @@ void appendPicture(QString &out, const CharacterRecord &c, const PagePicture &pi
     if (c.ImageFile.isEmpty())
         return;
     if (!picture.isReady()) {
-        out += u"<p class=\"note\">The picture \"";
-        appendEscaped(out, QFileInfo(c.ImageFile).fileName());
-        out += u"\" is left out: ";
-        appendEscaped(out, picture.problem);
-        out += u".</p>\n";
+        out += u"<p class=\"note\">";
+        out += PartyPage::tr("The picture \"%1\" is left out: %2.")
+                   .arg(escaped(QFileInfo(c.ImageFile).fileName()), escaped(picture.problem));
+        out += u"</p>\n";
         return;
     }
     out += u"<img src=\"";
@@ -237,23 +250,27 @@ void appendCard(QString &out, int index, const CharacterRecord &c, const PagePic
         const qint16 level = c.*power.field;
         if (level == 0)
             continue;
-        if (!std::exchange(anyPower, true))
-            out += u"<h3>Powers</h3>\n<dl class=\"values powers\">\n";
+        if (!std::exchange(anyPower, true)) {
+            appendElement(out, u"h3", u"", PartyPage::tr("Powers"));
+            out += u"\n<dl class=\"values powers\">\n";
+        }
         out += u"<div>";
-        appendElement(out, u"dt", u"", power.name);
-        appendElement(out, u"dd", u"", QString::number(level));
+        appendElement(out, u"dt", u"", PartyPage::tr(power.name));
+        appendElement(out, u"dd", u"", ProgramLanguage::number(level));
         out += u"</div>\n";
     }
     if (anyPower)
         out += u"</dl>\n";
 
     if (!c.BioText.isEmpty()) {
-        out += u"<h3>Bio</h3>\n";
+        appendElement(out, u"h3", u"", PartyPage::tr("Bio"));
+        out += u'\n';
         appendElement(out, u"p", u"text bio", c.BioText);
         out += u'\n';
     }
     if (const int count = subplotCount(c); count > 0) {
-        out += u"<h3>Subplots</h3>\n<dl class=\"subplots\">\n";
+        appendElement(out, u"h3", u"", PartyPage::tr("Subplots"));
+        out += u"\n<dl class=\"subplots\">\n";
         for (int k = 1; k <= count; ++k) {
             appendElement(out, u"dt", u"", c.SubplotNames[std::size_t(k)]);
             appendElement(out, u"dd", u"text", c.SubplotText[std::size_t(k)]);
@@ -267,12 +284,12 @@ void appendCard(QString &out, int index, const CharacterRecord &c, const PagePic
 QString countSentence(int shown, int hidden)
 {
     if (hidden <= 0)
-        return shown == 1 ? QStringLiteral("1 character.") : QStringLiteral("%1 characters.").arg(shown);
-    return QStringLiteral("%1 of the roster's %2 characters %3 shown here; the filter hides the other %4.")
-        .arg(shown)
-        .arg(shown + hidden)
-        .arg(shown == 1 ? QStringLiteral("is") : QStringLiteral("are"))
-        .arg(hidden);
+        return shown == 1 ? PartyPage::tr("1 character.")
+                          : PartyPage::tr("%1 characters.").arg(ProgramLanguage::number(shown));
+    return (shown == 1
+                ? PartyPage::tr("%1 of the roster's %2 characters is shown here; the filter hides the other %3.")
+                : PartyPage::tr("%1 of the roster's %2 characters are shown here; the filter hides the other %3."))
+        .arg(ProgramLanguage::number(shown), ProgramLanguage::number(shown + hidden), ProgramLanguage::number(hidden));
 }
 
 } // namespace
@@ -294,14 +311,19 @@ QString PartyPage::html(const Roster &roster) const
     // built without copying what is already written.
     QString out;
     out.reserve(size);
+    out += u"<!DOCTYPE html>\n<html lang=\"";
+    appendEscaped(out, tr("en", "the language of the page, as HTML names it"));
+    out += u"\">\n";
     out += Head;
     out += u"<title>";
-    appendEscaped(out, m_title.isEmpty() ? QStringLiteral("The party") : QStringLiteral("The party: ") + m_title);
+    appendEscaped(out, m_title.isEmpty() ? tr("The party") : tr("The party: ") + m_title);
     out += u"</title>\n<style>";
     out += StyleSheet;
-    out += u"</style>\n</head>\n<body>\n<header>\n<h1>The party</h1>\n";
+    out += u"</style>\n</head>\n<body>\n<header>\n<h1>";
+    appendEscaped(out, tr("The party"));
+    out += u"</h1>\n";
     if (!m_title.isEmpty()) {
-        appendElement(out, u"p", u"note", QStringLiteral("From the save set %1.").arg(m_title));
+        appendElement(out, u"p", u"note", tr("From the save set %1.").arg(m_title));
         out += u'\n';
     }
     appendElement(out, u"p", u"note count", countSentence(roster.RosterCount(), m_hiddenCount));
@@ -340,6 +362,6 @@ std::optional<FileError> PartyPage::write(const Roster &roster, const QString &p
 
 QString PartyPage::errorMessage(const QString &path, const FileError &error)
 {
-    return QStringLiteral("The party page could not be written to \"%1\". %2")
+    return tr("The party page could not be written to \"%1\". %2")
         .arg(QFileInfo(path).fileName(), error.description.trimmed());
 }

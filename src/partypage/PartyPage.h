@@ -2,6 +2,7 @@
 
 #include "persistence/FileError.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -18,6 +19,8 @@ class Roster;
 // roster is escaped, so a bio holding markup shows it as written.
 class PartyPage
 {
+    Q_DECLARE_TR_FUNCTIONS(PartyPage)
+
 public:
     // title names the page (the save set's name, or empty); hiddenCount is
     // how many characters of the roster the filter hides, which the page

@@ -79,7 +79,7 @@ QString PartyPageCommand::choosePath()
     const QString setPath = m_document.filePath();
     m_fileDialog.setKind(StartFolders::Kind::SaveSets);
     m_fileDialog.setDefaultExt(QStringLiteral("*.html"));
-    m_fileDialog.setFilter(QStringLiteral("Web pages (*.html)|*.html;*.htm"));
+    m_fileDialog.setFilter(tr("Web pages (*.html)|*.html;*.htm"));
     m_fileDialog.setFileName(setPath.isEmpty() ? QStringLiteral("party.html")
                                                : QFileInfo(setPath).absoluteDir().filePath(QStringLiteral("party.html")));
     m_fileDialog.ShowSave();

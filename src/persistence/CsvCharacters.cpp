@@ -6,9 +6,11 @@
 #include "persistence/RosterCsv.h"
 #include "persistence/RosterCsvReader.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace CsvCharacters {
@@ -97,14 +99,18 @@ QString cell(const QStringList &row, int column)
 
 QString refusalReason(Field field, const QString &text)
 {
-    const QString name = fieldName(field);
+    const QString name = shownFieldName(field);
     if (text.trimmed().isEmpty())
-        return QStringLiteral("%1 is empty: it takes a whole number from -32768 to 32767.").arg(name);
+        return QCoreApplication::translate("CsvCharacters",
+                                           "%1 is empty: it takes a whole number from -32768 to 32767.")
+            .arg(name);
     bool isNumber = false;
     QLocale::c().toDouble(text.trimmed(), &isNumber);
     if (isNumber)
-        return QStringLiteral("%1 is outside -32768 to 32767.").arg(name);
-    return QStringLiteral("%1 is not a number: it takes a whole number from -32768 to 32767.").arg(name);
+        return QCoreApplication::translate("CsvCharacters", "%1 is outside -32768 to 32767.").arg(name);
+    return QCoreApplication::translate("CsvCharacters",
+                                       "%1 is not a number: it takes a whole number from -32768 to 32767.")
+        .arg(name);
 }
 
 } // namespace
@@ -112,6 +118,31 @@ QString refusalReason(Field field, const QString &text)
 QString fieldName(Field field)
 {
     return RosterCsv::characterColumns().at(int(field));
+}
+
+QString shownFieldName(Field field)
+{
+    // In the order of Field, as Export's header names them.
+    static constexpr std::array<const char *, FieldCount> Names{
+        QT_TRANSLATE_NOOP("CsvCharacters", "Name"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Psyche"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Strength"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Endurance"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Warfare"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Luck"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Moon Stones"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Points in reserve"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Pattern Mastery"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Logrus Mastery"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Trump Artistry"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Shape Shifting"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Power Words"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Sorcery"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Conjuration"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Picture"),
+        QT_TRANSLATE_NOOP("CsvCharacters", "Bio"),
+    };
+    return QCoreApplication::translate("CsvCharacters", Names.at(std::size_t(field)));
 }
 
 QString fieldText(const CharacterRecord &c, Field field)
@@ -188,12 +219,13 @@ int guessHeaderRow(const QList<QStringList> &records)
 QString guessedOut(const QStringList &row, const QStringList &header, const Mapping &mapping)
 {
     if (row == header)
-        return QStringLiteral("Left out: it repeats the header row.");
+        return QCoreApplication::translate("CsvCharacters", "Left out: it repeats the header row.");
     const QString name = cell(row, mapping.column(Field::Name)).trimmed();
     if (name.isEmpty())
-        return QStringLiteral("Left out: it has no name.");
+        return QCoreApplication::translate("CsvCharacters", "Left out: it has no name.");
     if (isSummaryName(name))
-        return QStringLiteral("Left out: \"%1\" reads as a total or average row.").arg(name);
+        return QCoreApplication::translate("CsvCharacters", "Left out: \"%1\" reads as a total or average row.")
+            .arg(name);
     return {};
 }
 
@@ -242,8 +274,11 @@ Row convert(const QStringList &row, const Mapping &mapping)
     // As the entry form, which asks for a name: Edit could never change a
     // character without one.
     if (c.Name.trimmed().isEmpty()) {
-        result.refusals.append({Field::Name, c.Name.isEmpty() ? QStringLiteral("Name is empty: a character needs one.")
-                                                              : QStringLiteral("Name is only blanks: a character needs one.")});
+        result.refusals.append(
+            {Field::Name,
+             c.Name.isEmpty()
+                 ? QCoreApplication::translate("CsvCharacters", "Name is empty: a character needs one.")
+                 : QCoreApplication::translate("CsvCharacters", "Name is only blanks: a character needs one.")});
     }
     c.Psyche = Attribute(text(Field::Psyche));
     c.Strength = Attribute(text(Field::Strength));

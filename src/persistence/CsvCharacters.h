@@ -24,6 +24,8 @@ inline constexpr int FieldCount = int(Field::Bio) + 1;
 
 // The field's name as Export's header writes it ("Moon Stones").
 QString fieldName(Field field);
+// The field's name as the user reads it, in the language Kestrin speaks.
+QString shownFieldName(Field field);
 
 // The field of the character as text, as Export writes it.
 QString fieldText(const CharacterRecord &character, Field field);

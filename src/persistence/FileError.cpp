@@ -4,6 +4,7 @@
 
 #include "model/Roster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 static_assert(FileError::RosterFull == RosterRangeError::Number);
@@ -14,59 +15,65 @@ QString describe(FileError::Number number)
 {
     switch (number) {
     case FileError::Overflow:
-        return QStringLiteral("A number in the file is outside the range -32768 to 32767. ");
+        return QCoreApplication::translate("FileError", "A number in the file is outside the range -32768 to 32767. ");
     case FileError::TooLarge:
-        return QStringLiteral("The file is too large to be a Kestrin save file. ");
+        return QCoreApplication::translate("FileError", "The file is too large to be a Kestrin save file. ");
     case FileError::RosterFull:
         return RosterRangeError(Roster::SlotCount).description();
     case FileError::NotANumber:
-        return QStringLiteral("The file holds text where a number belongs. ");
+        return QCoreApplication::translate("FileError", "The file holds text where a number belongs. ");
     case FileError::BadFileName:
-        return QStringLiteral("The file name is empty or not valid. ");
+        return QCoreApplication::translate("FileError", "The file name is empty or not valid. ");
     case FileError::FileNotFound:
-        return QStringLiteral("The file was not found. ");
+        return QCoreApplication::translate("FileError", "The file was not found. ");
     case FileError::ReadFailed:
-        return QStringLiteral("The file could not be read. ");
+        return QCoreApplication::translate("FileError", "The file could not be read. ");
     case FileError::WriteFailed:
-        return QStringLiteral("The file could not be written whole; the disk may be full. ");
+        return QCoreApplication::translate("FileError", "The file could not be written whole; the disk may be full. ");
     case FileError::PastEndOfFile:
-        return QStringLiteral("The file ended before all its records were read. ");
+        return QCoreApplication::translate("FileError", "The file ended before all its records were read. ");
     case FileError::NegativeCount:
-        return QStringLiteral("The file gives a negative number of characters. ");
+        return QCoreApplication::translate("FileError", "The file gives a negative number of characters. ");
     case FileError::PermissionDenied:
-        return QStringLiteral("Access to the file or its folder was denied. ");
+        return QCoreApplication::translate("FileError", "Access to the file or its folder was denied. ");
     case FileError::AccessFailed:
-        return QStringLiteral("The path names a folder, or the file could not be put in place. ");
+        return QCoreApplication::translate("FileError",
+                                           "The path names a folder, or the file could not be put in place. ");
     case FileError::PathNotFound:
-        return QStringLiteral("The folder was not found. ");
+        return QCoreApplication::translate("FileError", "The folder was not found. ");
     case FileError::SubplotCountOutOfRange:
-        return QStringLiteral("A character has a number of subplots outside 0 to 20. ");
+        return QCoreApplication::translate("FileError", "A character has a number of subplots outside 0 to 20. ");
     case FileError::UnclosedQuote:
-        return QStringLiteral("A text in the file has no closing double quote. ");
+        return QCoreApplication::translate("FileError", "A text in the file has no closing double quote. ");
     case FileError::SetInUse:
-        return QStringLiteral("Another running copy of Kestrin kept the save set \"%1\" busy for "
-                              "more than a few "
-                              "seconds; nothing was read or written. Try again in a moment. ");
+        return QCoreApplication::translate("FileError",
+                                           "Another running copy of Kestrin kept the save set \"%1\" busy for "
+                                           "more than a few "
+                                           "seconds; nothing was read or written. Try again in a moment. ");
     case FileError::NotAFile:
-        return QStringLiteral("\"%1\" is a folder, a pipe or a device, not a file. ");
+        return QCoreApplication::translate("FileError", "\"%1\" is a folder, a pipe or a device, not a file. ");
     case FileError::SaveNotFinished:
-        return QStringLiteral("A save of \"%1\" was cut short, and the folder does "
-                              "not let its files be put in "
-                              "place or read. ");
+        return QCoreApplication::translate("FileError",
+                                           "A save of \"%1\" was cut short, and the folder does "
+                                           "not let its files be put in "
+                                           "place or read. ");
     case FileError::NameTooLong:
-        return QStringLiteral("\"%1\" is a name too long for its folder; nothing "
-                              "was written. Choose a shorter name "
-                              "for the save set. ");
+        return QCoreApplication::translate("FileError",
+                                           "\"%1\" is a name too long for its folder; nothing "
+                                           "was written. Choose a shorter name "
+                                           "for the save set. ");
     case FileError::OwnedByAnother:
-        return QStringLiteral("\"%1\" belongs to another user, and its folder lets "
-                              "only a file's owner replace it; "
-                              "nothing was written. ");
+        return QCoreApplication::translate("FileError",
+                                           "\"%1\" belongs to another user, and its folder lets "
+                                           "only a file's owner replace it; "
+                                           "nothing was written. ");
     case FileError::StuckNote:
-        return QStringLiteral("A save cut short left \"%1\", which this user may "
-                              "neither finish nor remove; nothing "
-                              "was read or written. Opening the set as the user "
-                              "who saved it, or as the owner of its "
-                              "folder, clears it. ");
+        return QCoreApplication::translate("FileError",
+                                           "A save cut short left \"%1\", which this user may "
+                                           "neither finish nor remove; nothing "
+                                           "was read or written. Opening the set as the user "
+                                           "who saved it, or as the owner of its "
+                                           "folder, clears it. ");
     }
     return {};
 }

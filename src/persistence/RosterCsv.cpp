@@ -4,6 +4,7 @@
 
 #include "model/Roster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -188,7 +189,7 @@ std::optional<FileError> exportRoster(const Roster &roster, const QString &path,
 
 QString exportErrorMessage(const QString &path, const FileError &error)
 {
-    return QStringLiteral("The roster could not be exported to \"%1\". %2")
+    return QCoreApplication::translate("RosterCsv", "The roster could not be exported to \"%1\". %2")
         .arg(QFileInfo(path).fileName(), error.description.trimmed());
 }
 

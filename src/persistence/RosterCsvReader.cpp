@@ -2,9 +2,11 @@
 
 #include "persistence/RosterCsvReader.h"
 
+#include "language/ProgramLanguage.h"
 #include "persistence/RosterCsv.h"
 #include "persistence/SaveSetFiles.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLocale>
 
@@ -190,18 +192,22 @@ ReadResult readFile(const QString &path)
 QString importErrorMessage(const QString &path, const FileError &error)
 {
     const QString why = error.number == FileError::TooLarge
-        ? QStringLiteral("It is larger than 64 MiB or has more than a million cells, too large for a roster.")
+        ? QCoreApplication::translate(
+            "RosterCsvReader", "It is larger than 64 MiB or has more than a million cells, too large for a roster.")
         : error.description.trimmed();
-    return QStringLiteral("The file \"%1\" could not be imported. %2").arg(QFileInfo(path).fileName(), why);
+    return QCoreApplication::translate("RosterCsvReader", "The file \"%1\" could not be imported. %2")
+        .arg(QFileInfo(path).fileName(), why);
 }
 
 QString importErrorMessage(const QString &path, const TooManyColumns &wide)
 {
-    // "300,000" in every language, as the rest of the message is English.
-    QLocale numbers = QLocale::c();
+    // With its thousands marked: "80,123,456" in English.
+    QLocale numbers = ProgramLanguage::shownLocale();
     numbers.setNumberOptions(QLocale::DefaultNumberOptions);
-    return QStringLiteral("The file \"%1\" could not be imported. It has %2 columns; Kestrin reads files of up to "
-                          "%3 columns.")
+    return QCoreApplication::translate(
+               "RosterCsvReader",
+               "The file \"%1\" could not be imported. It has %2 columns; Kestrin reads files of up to "
+               "%3 columns.")
         .arg(QFileInfo(path).fileName(), numbers.toString(wide.columns), numbers.toString(MaxColumns));
 }
 

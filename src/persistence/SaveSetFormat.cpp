@@ -5,6 +5,8 @@
 #include "model/Roster.h"
 #include "persistence/FileChannel.h"
 
+#include <QCoreApplication>
+
 namespace SaveSetFormat {
 namespace {
 
@@ -60,17 +62,19 @@ QString powersFileName(const QString &rosterFileName)
 
 QString wrongHeaderMessage()
 {
-    return QStringLiteral("File is not a correctly formated Kestrin save file");
+    return QCoreApplication::translate("SaveSetFormat", "File is not a correctly formated Kestrin save file");
 }
 
 QString openErrorMessage(const FileError &error)
 {
-    return QStringLiteral("Error: ") + error.description + QStringLiteral("File was not opened");
+    return QCoreApplication::translate("SaveSetFormat", "Error: ") + error.description
+        + QCoreApplication::translate("SaveSetFormat", "File was not opened");
 }
 
 QString saveErrorMessage(const FileError &error)
 {
-    const QString message = QStringLiteral("Could not open selected file.  Error #") + QString::number(error.number);
+    const QString message = QCoreApplication::translate("SaveSetFormat", "Could not open selected file.  Error #")
+        + QString::number(error.number);
     return error.namesTheFile() ? message + u'\n' + error.description.trimmed() : message;
 }
 

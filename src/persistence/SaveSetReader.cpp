@@ -5,6 +5,7 @@
 #include "persistence/CrashSafeSave.h"
 #include "persistence/SaveSetFiles.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -24,8 +25,9 @@ std::optional<FileError> completeFrom(const QString &path, ReadFn read, QList<Ch
 QString problemMessage(const QString &fileKind, const QString &path, const FileError &error,
                        const QString &fieldsLeftEmpty)
 {
-    return QStringLiteral("Could not read all of the %1 file \"%2\". %3%4 not "
-                          "read from it are left empty.")
+    return QCoreApplication::translate("SaveSetReader",
+                                       "Could not read all of the %1 file \"%2\". %3%4 not "
+                                       "read from it are left empty.")
         .arg(fileKind, path, error.description, fieldsLeftEmpty);
 }
 
@@ -52,12 +54,14 @@ OpenResult readSources(const QString &path, const QStringList &sources, int firs
         return loaded;
     QStringList problems;
     if (const auto error = completeFrom(sources.at(1), SaveSetFormat::readDetailsFile, loaded.characters)) {
-        problems << problemMessage(QStringLiteral("details"), SaveSetFormat::detailsFileName(path), *error,
-                                   QStringLiteral("Moon stones, points in reserve and subplots"));
+        problems << problemMessage(
+            QCoreApplication::translate("SaveSetReader", "details"), SaveSetFormat::detailsFileName(path), *error,
+            QCoreApplication::translate("SaveSetReader", "Moon stones, points in reserve and subplots"));
     }
     if (const auto error = completeFrom(sources.at(2), SaveSetFormat::readPowersFile, loaded.characters)) {
-        problems << problemMessage(QStringLiteral("powers"), SaveSetFormat::powersFileName(path), *error,
-                                   QStringLiteral("Powers"));
+        problems << problemMessage(QCoreApplication::translate("SaveSetReader", "powers"),
+                                   SaveSetFormat::powersFileName(path), *error,
+                                   QCoreApplication::translate("SaveSetReader", "Powers"));
     }
     if (!problems.isEmpty())
         loaded.detailsProblem = problems.join(u'\n');

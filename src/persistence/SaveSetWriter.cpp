@@ -2,8 +2,10 @@
 
 #include "persistence/SaveSetWriter.h"
 
+#include "language/ProgramLanguage.h"
 #include "model/Roster.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 
@@ -47,15 +49,16 @@ qint64 savedSizeBound(const Roster &roster)
 
 QString bytesText(qint64 bytes)
 {
-    // "80,123,456" in every language, as the rest of the message is English.
-    QLocale numbers = QLocale::c();
+    // With its thousands marked: "80,123,456" in English.
+    QLocale numbers = ProgramLanguage::shownLocale();
     numbers.setNumberOptions(QLocale::DefaultNumberOptions);
     return numbers.toString(bytes);
 }
 
 QString sizePastLimit(const OversizeFile &oversize)
 {
-    return QStringLiteral("would be %1 bytes, past the %2 bytes (%3 MiB) that Kestrin reads back")
+    return QCoreApplication::translate("SaveSetWriter",
+                                       "would be %1 bytes, past the %2 bytes (%3 MiB) that Kestrin reads back")
         .arg(bytesText(oversize.size), bytesText(SaveSetFiles::MaxFileSize),
              QString::number(SaveSetFiles::MaxFileSize / (1024 * 1024)));
 }
@@ -63,9 +66,12 @@ QString sizePastLimit(const OversizeFile &oversize)
 QString kindName(OversizeFile::Kind kind)
 {
     switch (kind) {
-    case OversizeFile::RosterFile: return QStringLiteral("roster file");
-    case OversizeFile::DetailsFile: return QStringLiteral("details file");
-    case OversizeFile::PowersFile: return QStringLiteral("powers file");
+    case OversizeFile::RosterFile:
+        return QCoreApplication::translate("SaveSetWriter", "roster file");
+    case OversizeFile::DetailsFile:
+        return QCoreApplication::translate("SaveSetWriter", "details file");
+    case OversizeFile::PowersFile:
+        return QCoreApplication::translate("SaveSetWriter", "powers file");
     }
     return {};
 }
@@ -140,15 +146,19 @@ QString oversizePath(const QString &rosterPath, const OversizeFile &file)
 
 QString notSavedMessage(const QString &rosterPath, const OversizeFile &file)
 {
-    return QStringLiteral("The roster was not saved: \"%1\" %2. Shorten some bios or subplots, or save part of "
-                          "the roster as another set.")
+    return QCoreApplication::translate(
+               "SaveSetWriter",
+               "The roster was not saved: \"%1\" %2. Shorten some bios or subplots, or save part of "
+               "the roster as another set.")
         .arg(QDir::toNativeSeparators(oversizePath(rosterPath, file)), sizePastLimit(file));
 }
 
 QString notAddedMessage(const QString &fileName, const QString &added, const OversizeFile &file)
 {
-    return QStringLiteral("\"%1\" was not %2: with its characters the roster's save would be too large to open "
-                          "again. Its %3 %4.")
+    return QCoreApplication::translate(
+               "SaveSetWriter",
+               "\"%1\" was not %2: with its characters the roster's save would be too large to open "
+               "again. Its %3 %4.")
         .arg(fileName, added, kindName(file.kind), sizePastLimit(file));
 }
 

@@ -3,6 +3,7 @@
 #include "plotmap/GraphLayout.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
@@ -38,7 +39,7 @@ struct LayoutPlugins
     {
         Dl_info library{};
         if (dladdr(reinterpret_cast<void *>(&gvContextPlugins), &library) == 0 || !library.dli_fname) {
-            error = QStringLiteral("Graphviz's layout library could not be found.");
+            error = QCoreApplication::translate("GraphLayout", "Graphviz's layout library could not be found.");
             return;
         }
         const QDir folder(QFileInfo(QString::fromLocal8Bit(library.dli_fname)).absolutePath()
@@ -47,7 +48,8 @@ struct LayoutPlugins
         neato.setFileName(folder.filePath(QStringLiteral("libgvplugin_neato_layout.so.6")));
         for (QLibrary *plugin : {&dot, &neato}) {
             if (!plugin->load()) {
-                error = QStringLiteral("Graphviz's layout plugin could not be loaded: %1.").arg(plugin->errorString());
+                error = QCoreApplication::translate("GraphLayout", "Graphviz's layout plugin could not be loaded: %1.")
+                            .arg(plugin->errorString());
                 return;
             }
         }
@@ -56,7 +58,7 @@ struct LayoutPlugins
         symbols[1] = {"gvplugin_neato_layout_LTX_library",
                       reinterpret_cast<void *>(neato.resolve("gvplugin_neato_layout_LTX_library"))};
         if (!symbols[0].address || !symbols[1].address)
-            error = QStringLiteral("Graphviz's layout plugins offer no layouts.");
+            error = QCoreApplication::translate("GraphLayout", "Graphviz's layout plugins offer no layouts.");
     }
 };
 
@@ -171,7 +173,7 @@ Result place(const std::vector<Node> &nodes, const std::vector<Edge> &edges, Eng
         agedge(graph.get(), placed[std::size_t(edge.from)], placed[std::size_t(edge.to)], nullptr, 1);
 
     if (gvLayout(context.get(), graph.get(), engineName(engine)) != 0) {
-        result.error = QStringLiteral("Graphviz could not lay out the map.");
+        result.error = QCoreApplication::translate("GraphLayout", "Graphviz could not lay out the map.");
         return result;
     }
     result.centres.reserve(nodes.size());

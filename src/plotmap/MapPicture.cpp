@@ -2,6 +2,7 @@
 
 #include "plotmap/MapPicture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGraphicsScene>
@@ -19,7 +20,8 @@ constexpr int SavedSide = 8000;
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The map could not be saved to %1: %2.").arg(QDir::toNativeSeparators(path), reason);
+    return QCoreApplication::translate("MapPicture", "The map could not be saved to %1: %2.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString saveSvg(QGraphicsScene &scene, const QString &path, const QString &title)

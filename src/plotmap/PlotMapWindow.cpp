@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString MapFilter = QStringLiteral("PNG picture (*.png);;SVG picture (*.svg)");
+const char MapFilter[] = QT_TRANSLATE_NOOP("PlotMapWindow", "PNG picture (*.png);;SVG picture (*.svg)");
 
 // What a plot's tip shows of each description, and of how many characters.
 constexpr int TipLines = 3;
@@ -190,7 +190,7 @@ void PlotMapWindow::rebuild()
     int lone = 0;
     for (const PlotGraph::Plot &plot : m_graph.plots)
         lone += plot.isLone() ? 1 : 0;
-    ui->lblMapStatus->setText(QStringLiteral("%1 characters, %2 plots (%3 of one character)")
+    ui->lblMapStatus->setText(tr("%1 characters, %2 plots (%3 of one character)")
                                   .arg(m_graph.characters.size())
                                   .arg(m_graph.plots.size())
                                   .arg(lone));
@@ -252,7 +252,7 @@ QString PlotMapWindow::plotTip(const PlotGraph &graph, const PlotGraph::Plot &pl
     int told = 0;
     for (const PlotGraph::Member &member : plot.members) {
         if (told == TipCharacters) {
-            parts << QStringLiteral("and %1 more").arg(plot.members.size() - std::size_t(told));
+            parts << tr("and %1 more").arg(plot.members.size() - std::size_t(told));
             break;
         }
         const QString name = cutLine(graph.characters[std::size_t(member.character)].name, TipNameLength);
@@ -298,8 +298,8 @@ void PlotMapWindow::saveMap()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.fileName = QStringLiteral("Plot map.png");
-    request.filter = MapFilter;
+    request.fileName = tr("Plot map.png");
+    request.filter = tr(MapFilter);
     request.defaultSuffix = QStringLiteral("png");
     const std::optional<QString> path = m_dialogs.chooseFile(this, request);
     if (!path)

@@ -141,30 +141,30 @@ bool insertValues(QTextCursor &cursor, const QString &heading, const QList<std::
 QList<std::pair<QString, QString>> attributesOf(const CharacterRecord &character)
 {
     return {
-        {QStringLiteral("Psyche"), character.Psyche.text()},
-        {QStringLiteral("Strength"), character.Strength.text()},
-        {QStringLiteral("Endurance"), character.Endurance.text()},
-        {QStringLiteral("Warfare"), character.Warfare.text()},
-        {QStringLiteral("Luck"), Conversions::integerToText(character.Luck)},
-        {QStringLiteral("Moon Stones"), Conversions::integerToText(character.MoonStones)},
-        {QStringLiteral("Points in reserve"), Conversions::integerToText(character.PointsInReserve)},
+        {CharacterSheets::tr("Psyche"), character.Psyche.text()},
+        {CharacterSheets::tr("Strength"), character.Strength.text()},
+        {CharacterSheets::tr("Endurance"), character.Endurance.text()},
+        {CharacterSheets::tr("Warfare"), character.Warfare.text()},
+        {CharacterSheets::tr("Luck"), Conversions::integerToText(character.Luck)},
+        {CharacterSheets::tr("Moon Stones"), Conversions::integerToText(character.MoonStones)},
+        {CharacterSheets::tr("Points in reserve"), Conversions::integerToText(character.PointsInReserve)},
     };
 }
 
 QList<std::pair<QString, QString>> powersOf(const CharacterRecord &character)
 {
-    const std::array<std::pair<const char16_t *, qint16>, 7> powers{{
-        {u"Pattern Mastery", character.Pattern},
-        {u"Logrus Mastery", character.Logrus},
-        {u"Trump Artistry", character.Trump},
-        {u"Shape Shifting", character.ShapeShift},
-        {u"Power Words", character.PowerWords},
-        {u"Sorcery", character.Sorcery},
-        {u"Conjuration", character.Conjuration},
+    const std::array<std::pair<const char *, qint16>, 7> powers{{
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Pattern Mastery"), character.Pattern},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Logrus Mastery"), character.Logrus},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Trump Artistry"), character.Trump},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Shape Shifting"), character.ShapeShift},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Power Words"), character.PowerWords},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Sorcery"), character.Sorcery},
+        {QT_TRANSLATE_NOOP("CharacterSheets", "Conjuration"), character.Conjuration},
     }};
     QList<std::pair<QString, QString>> values;
     for (const auto &[name, value] : powers)
-        values.append({QString::fromUtf16(name), Conversions::integerToText(value)});
+        values.append({CharacterSheets::tr(name), Conversions::integerToText(value)});
     return values;
 }
 
@@ -269,8 +269,8 @@ std::unique_ptr<QTextDocument> CharacterSheets::layOut(const CharacterRecord &ch
     QTextTable *top = sheet->rootFrame()->lastCursorPosition().insertTable(1, 3, columns);
     QTextCursor attributes = top->cellAt(0, 0).firstCursorPosition();
     QTextCursor powers = top->cellAt(0, 1).firstCursorPosition();
-    if (!insertValues(attributes, QStringLiteral("Attributes"), attributesOf(character), laidOut)
-        || !insertValues(powers, QStringLiteral("Powers"), powersOf(character), laidOut))
+    if (!insertValues(attributes, tr("Attributes"), attributesOf(character), laidOut)
+        || !insertValues(powers, tr("Powers"), powersOf(character), laidOut))
         return nullptr;
     const std::optional<QImage> picture =
         character.ImageFile.isEmpty() ? std::nullopt : m_readPicture(character.ImageFile);
@@ -290,12 +290,12 @@ std::unique_ptr<QTextDocument> CharacterSheets::layOut(const CharacterRecord &ch
 
     cursor = sheet->rootFrame()->lastCursorPosition();
     if (!character.BioText.isEmpty()) {
-        insertSection(cursor, QStringLiteral("Bio"));
+        insertSection(cursor, tr("Bio"));
         if (!insertParagraphs(cursor, character.BioText, textFormat(10), laidOut))
             return nullptr;
     }
     if (character.SubplotCount > 0) {
-        insertSection(cursor, QStringLiteral("Subplots"));
+        insertSection(cursor, tr("Subplots"));
         for (int subplot = 1; subplot <= character.SubplotCount && subplot <= CharacterRecord::MaxSubplots;
              ++subplot) {
             cursor.insertBlock(spacedBlock(6), textFormat(10, true));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QString>
@@ -19,6 +20,8 @@ class QTextDocument;
 // and goes on to the next pages only when its bio and subplots need them.
 class CharacterSheets
 {
+    Q_DECLARE_TR_FUNCTIONS(CharacterSheets)
+
 public:
     // Reads the picture at a path; no value when it cannot be read.
     using PictureReader = std::function<std::optional<QImage>(const QString &path)>;

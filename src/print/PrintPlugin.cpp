@@ -14,13 +14,13 @@
 QString PrintPlugin::printSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, QWidget *parent)
 {
     QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Character sheets"));
+    printer.setDocName(tr("Character sheets"));
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Character Sheets"));
+    dialog.setWindowTitle(tr("Print Character Sheets"));
     if (dialog.exec() != QDialog::Accepted)
         return {};
     const CharacterSheets sheets([&dialogs](const QString &path) { return dialogs.loadPicture(path); });
-    SheetsProgress progress(QStringLiteral("Printing the character sheets..."), parent);
+    SheetsProgress progress(tr("Printing the character sheets..."), parent);
     const auto advance = [&](double done) {
         if (progress.advance(done))
             return true;
@@ -28,14 +28,14 @@ QString PrintPlugin::printSheets(const QList<CharacterRecord> &characters, Dialo
         return false;
     };
     if (sheets.paint(printer, characters, advance) == CharacterSheets::Outcome::Failed)
-        return QStringLiteral("The character sheets could not be sent to the printer %1.").arg(printer.printerName());
+        return tr("The character sheets could not be sent to the printer %1.").arg(printer.printerName());
     return {};
 }
 
 QString PrintPlugin::exportSheets(const QList<CharacterRecord> &characters, Dialogs &dialogs, const QString &path,
                                   QWidget *parent)
 {
-    SheetsProgress progress(QStringLiteral("Writing the character sheets..."), parent);
+    SheetsProgress progress(tr("Writing the character sheets..."), parent);
     return writeSheetsPdf(
         characters, [&dialogs](const QString &picture) { return dialogs.loadPicture(picture); }, path,
         localPaper(), [&progress](double done) { return progress.advance(done); });

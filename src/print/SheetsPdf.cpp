@@ -2,6 +2,7 @@
 
 #include "print/SheetsPdf.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QMarginsF>
@@ -16,7 +17,7 @@ constexpr qreal MarginMillimetres = 15;
 
 QString failure(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The character sheets could not be written to %1: %2.")
+    return QCoreApplication::translate("SheetsPdf", "The character sheets could not be written to %1: %2.")
         .arg(QDir::toNativeSeparators(path), reason);
 }
 
@@ -41,11 +42,12 @@ QString writeSheetsPdf(const QList<CharacterRecord> &characters, const Character
                                       QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres,
                                                 MarginMillimetres),
                                       QPageLayout::Millimeter));
-        pdf.setTitle(QStringLiteral("Character sheets"));
+        pdf.setTitle(QCoreApplication::translate("SheetsPdf", "Character sheets"));
         pdf.setCreator(QStringLiteral("Kestrin"));
         switch (CharacterSheets(readPicture).paint(pdf, characters, progress)) {
         case CharacterSheets::Outcome::Painted: break;
-        case CharacterSheets::Outcome::Failed: return failure(path, QStringLiteral("the PDF writer could not start"));
+        case CharacterSheets::Outcome::Failed:
+            return failure(path, QCoreApplication::translate("SheetsPdf", "the PDF writer could not start"));
         // The file is not committed: what was there stays, and no half file is left.
         case CharacterSheets::Outcome::Stopped: return {};
         }

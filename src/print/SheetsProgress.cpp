@@ -11,10 +11,10 @@ constexpr int Steps = 1000;
 } // namespace
 
 SheetsProgress::SheetsProgress(const QString &label, QWidget *parent, std::chrono::milliseconds showAfter)
-    : m_dialog(label, QStringLiteral("&Cancel"), 0, Steps, parent)
+    : m_dialog(label, tr("&Cancel"), 0, Steps, parent)
 {
     m_dialog.setObjectName(QStringLiteral("prgSheets"));
-    m_dialog.setWindowTitle(QStringLiteral("Character Sheets"));
+    m_dialog.setWindowTitle(tr("Character Sheets"));
     // Modal, so that the roster cannot change under the sheets while the
     // window answers.
     m_dialog.setWindowModality(Qt::WindowModal);

@@ -2,6 +2,7 @@
 
 #include "print/CharacterSheets.h"
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 
 #include <chrono>
@@ -13,6 +14,8 @@ class QWidget;
 // piece of text or page.
 class SheetsProgress
 {
+    Q_DECLARE_TR_FUNCTIONS(SheetsProgress)
+
 public:
     static constexpr std::chrono::milliseconds ShowAfter{500};
 

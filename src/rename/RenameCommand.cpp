@@ -45,7 +45,7 @@ void RenameCommand::rename()
 std::optional<QString> RenameCommand::refusal(int slot, const QString &name) const
 {
     if (name.isEmpty())
-        return QStringLiteral("Please enter a Name");
+        return tr("Please enter a Name");
     const Roster &roster = m_document.roster();
     for (int other = 0; other < roster.RosterCount(); ++other) {
         if (other != slot && roster.at(other).Name == name)

@@ -149,7 +149,7 @@ bool MediaPlayer::ensureBackend()
     auto *module = ModuleLoader::load<MediaModule>(QStringLiteral("kestrin_media"), error);
     if (!module) {
         m_backendFailed = true;
-        emit playbackUnavailable(QStringLiteral("Music cannot be played. %1").arg(error));
+        emit playbackUnavailable(tr("Music cannot be played. %1").arg(error));
         return false;
     }
     m_backend = module->createBackend(this);

@@ -12,8 +12,7 @@
 namespace {
 
 // Every picture file is still reachable through "All files".
-const QString PictureFilter =
-    QStringLiteral("Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)");
+const char PictureFilter[] = QT_TRANSLATE_NOOP("Form2", "Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)");
 
 } // namespace
 
@@ -37,7 +36,7 @@ void Form2::btnOpen_Click()
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
     request.fileName = m_fileName;
-    request.filter = PictureFilter;
+    request.filter = tr(PictureFilter);
     request.directory = StartFolders::folder(StartFolders::Kind::Pictures);
     const std::optional<QString> chosen = m_dialogs.chooseFile(this, request);
     if (!chosen)
@@ -49,7 +48,7 @@ void Form2::btnOpen_Click()
         // Ok stores what the preview shows, and that is now nothing.
         m_fileName.clear();
         showPicture(QImage());
-        m_dialogs.showMessage(this, QStringLiteral("Could not load image"));
+        m_dialogs.showMessage(this, tr("Could not load image"));
         return;
     }
     m_fileName = *chosen;

@@ -81,7 +81,7 @@ void Form4::placeBeside(const QWidget *window)
 void Form4::Command1_Click()
 {
     if (m_document.roster().isEmpty()) {
-        m_dialogs.showMessage(this, QStringLiteral("No Amberites to rank"));
+        m_dialogs.showMessage(this, tr("No Amberites to rank"));
         return;
     }
     UpdateRankings();
@@ -96,7 +96,7 @@ void Form4::UpdateRankings()
 
     // Each sort starts from the order the previous one left, so ties in a
     // ranking keep the order of the ranking before it.
-    m_document.edit(QStringLiteral("Update Rankings"), [this](Roster &roster) {
+    m_document.edit(tr("Update Rankings"), [this](Roster &roster) {
         fillRanking(ui->lstPsycheRankings, roster, SortByPsyche, &CharacterRecord::Psyche);
         fillRanking(ui->lstStrengthRankings, roster, SortByStrength, &CharacterRecord::Strength);
         fillRanking(ui->lstEnduranceRankings, roster, SortByEndurance, &CharacterRecord::Endurance);

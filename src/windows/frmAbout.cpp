@@ -24,11 +24,9 @@ frmAbout::frmAbout(QWidget *parent)
     setWindowIcon(icon);
     ui->picIcon->setPixmap(icon.pixmap(ui->picIcon->size()));
 
-    setWindowTitle(QStringLiteral("About ") + ApplicationTitle);
-    ui->lblVersion->setText(QStringLiteral("Version %1.%2.%3")
-                                .arg(KESTRIN_VERSION_MAJOR)
-                                .arg(KESTRIN_VERSION_MINOR)
-                                .arg(KESTRIN_VERSION_PATCH));
+    setWindowTitle(tr("About %1").arg(ApplicationTitle));
+    ui->lblVersion->setText(
+        tr("Version %1.%2.%3").arg(KESTRIN_VERSION_MAJOR).arg(KESTRIN_VERSION_MINOR).arg(KESTRIN_VERSION_PATCH));
     ui->lblTitle->setText(ApplicationTitle);
     ui->lblDisclaimer->setText(ui->lblDisclaimer->text().arg(QStringLiteral(KESTRIN_MAINTAINER_EMAIL)));
     TextRoom({this}).grow();
