@@ -59,7 +59,7 @@
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -264,7 +264,7 @@ Siehe „kestrin --help“.
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -339,7 +339,7 @@ Siehe „kestrin --help“.
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -505,7 +505,7 @@ Ja aktualisiert sie aus der Datei (nur die gewählten Spalten) und fügt die and
     </message>
     <message>
         <source>&amp;Warfare:</source>
-        <translation>&amp;Kampfkunst:</translation>
+        <translation>&amp;Kampf:</translation>
     </message>
     <message>
         <source>&amp;Luck:</source>
@@ -702,7 +702,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Please enter a number for Warfare</source>
-        <translation>Bitte geben Sie eine Zahl für Kampfkunst ein</translation>
+        <translation>Bitte geben Sie eine Zahl für Kampf ein</translation>
     </message>
     <message>
         <source>Please enter a number for Luck</source>
@@ -980,11 +980,11 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Enter Warefare (Required)</source>
-        <translation>Kampfkunst eingeben (Pflichtfeld)</translation>
+        <translation>Kampf eingeben (Pflichtfeld)</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -1068,7 +1068,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Warefare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
@@ -1108,7 +1108,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>&amp;Delete From List</source>
-        <translation>Aus Liste ent&amp;fernen</translation>
+        <translation>Ent&amp;fernen</translation>
     </message>
     <message>
         <source>Delete current selection from the list</source>
@@ -1136,7 +1136,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Sub-plot name:</source>
-        <translation>Name der Nebenhandlung:</translation>
+        <translation>Name:</translation>
     </message>
     <message>
         <source>Sub-plot text</source>
@@ -1144,7 +1144,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>&amp;Add &gt;&gt;</source>
-        <translation>&amp;Hinzufügen &gt;&gt;</translation>
+        <translation>Anf&amp;ügen &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
@@ -1152,7 +1152,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Edit</source>
-        <translation>&lt;&lt; Bearb&amp;eiten</translation>
+        <translation>&lt;&lt; Änd&amp;ern</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -1389,7 +1389,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Warfare Rankings:</source>
-        <translation>Rangliste Kampfkunst:</translation>
+        <translation>Rangliste Kampf:</translation>
     </message>
     <message>
         <source>Rank</source>
@@ -1505,7 +1505,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -1809,7 +1809,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>Warfare</source>
-        <translation>Kampfkunst</translation>
+        <translation>Kampf</translation>
     </message>
     <message>
         <source>Luck</source>
@@ -2453,7 +2453,7 @@ Nein: die Blätter aller %2 Charaktere der Liste.</translation>
     <name>SubplotsTab</name>
     <message>
         <source>&lt;&lt; Edit</source>
-        <translation>&lt;&lt; Bearbeiten</translation>
+        <translation>&lt;&lt; Ändern</translation>
     </message>
     <message>
         <source>Change &gt;&gt;</source>

@@ -1004,7 +1004,7 @@ Fichier introuvable.</translation>
     </message>
     <message>
         <source>Points in reserve</source>
-        <translation>Points en réserve</translation>
+        <translation>Réserve</translation>
     </message>
     <message>
         <source>Powers:</source>
@@ -1092,7 +1092,7 @@ Fichier introuvable.</translation>
     </message>
     <message>
         <source>&amp;Show Stat Rankings</source>
-        <translation>&amp;Classements par valeur</translation>
+        <translation>&amp;Classements</translation>
     </message>
     <message>
         <source>Characters</source>
@@ -1108,7 +1108,7 @@ Fichier introuvable.</translation>
     </message>
     <message>
         <source>&amp;Delete From List</source>
-        <translation>&amp;Retirer de la liste</translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>Delete current selection from the list</source>
@@ -1136,7 +1136,7 @@ Fichier introuvable.</translation>
     </message>
     <message>
         <source>Sub-plot name:</source>
-        <translation>Nom de l’intrigue&#xa0;:</translation>
+        <translation>Nom&#xa0;:</translation>
     </message>
     <message>
         <source>Sub-plot text</source>
@@ -2453,7 +2453,7 @@ Non&#xa0;: les fiches des %2 personnages de la liste.</translation>
     <name>SubplotsTab</name>
     <message>
         <source>&lt;&lt; Edit</source>
-        <translation>&lt;&lt; Modifier</translation>
+        <translation>&lt;&lt; Éditer</translation>
     </message>
     <message>
         <source>Change &gt;&gt;</source>

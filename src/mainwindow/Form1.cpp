@@ -36,6 +36,7 @@
 #include "partypage/PartyPageCommand.h"
 #include "rename/RenameCommand.h"
 #include "widgets/AfterPaint.h"
+#include "widgets/CaptionRoom.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
 #include "widgets/Twips.h"
@@ -121,6 +122,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
                   this);
     m_frame = std::make_unique<DataFrame>(*ui);
 
+    // The design's places with room for longer translated captions, then
+    // the window's extra room shared from there.
+    giveCaptionsRoom(this);
     shareMainWindowRoom(*ui);
     resize(minimumSizeHint());
     // The design place on the first start; later, where the user left it.

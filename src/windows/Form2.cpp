@@ -5,6 +5,7 @@
 
 #include "dialogs/Dialogs.h"
 #include "dialogs/StartFolders.h"
+#include "widgets/CaptionRoom.h"
 #include "widgets/TextRoom.h"
 
 #include <QPixmap>
@@ -22,6 +23,7 @@ Form2::Form2(Dialogs &dialogs, QWidget *parent)
     , m_dialogs(dialogs)
 {
     ui->setupUi(this);
+    giveCaptionsRoom(this);
     TextRoom({this}).grow();
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->btnOpen, &QPushButton::clicked, this, &Form2::btnOpen_Click);

@@ -8,6 +8,7 @@
 #include "document/RosterDocument.h"
 #include "model/Conversions.h"
 #include "model/Roster.h"
+#include "widgets/CaptionRoom.h"
 #include "widgets/DisplayText.h"
 #include "widgets/Twips.h"
 
@@ -45,6 +46,7 @@ Form4::Form4(RosterDocument &document, std::function<SortKey()> sortedBy, Dialog
     , m_dialogs(dialogs)
 {
     ui->setupUi(this);
+    giveCaptionsRoom(this);
     setAttribute(Qt::WA_DeleteOnClose);
     for (QTreeWidget *list : {ui->lstPsycheRankings, ui->lstStrengthRankings,
                               ui->lstEnduranceRankings, ui->lstWarfareRankings}) {
