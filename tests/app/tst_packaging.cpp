@@ -16,11 +16,17 @@ const QString MetainfoName = QStringLiteral("io.github.kestrin.Kestrin.metainfo.
 const QString ModuleFolder = QStringLiteral(KESTRIN_MODULE_INSTALL_DIR);
 
 // Runs a program to its end; its exit code, or -1 when it did not run, with
-// what it printed.
-int run(const QString &program, const QStringList &arguments, QString *output = nullptr)
+// what it printed. The language is the tests' unless one is given.
+int run(const QString &program, const QStringList &arguments, QString *output = nullptr,
+        const QString &language = QString())
 {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!language.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LANGUAGE"), language);
+        process.setProcessEnvironment(environment);
+    }
     process.start(program, arguments);
     if (!process.waitForFinished() || process.exitStatus() != QProcess::NormalExit)
         return -1;
@@ -61,6 +67,8 @@ private slots:
     void desktopEntryPassesTheFile();
     void installedTreeIsComplete();
     void installedProgramLoadsTheInstalledModules();
+    void installedProgramSpeaksTheInstalledTranslations_data();
+    void installedProgramSpeaksTheInstalledTranslations();
 };
 
 void TestPackaging::metainfoIsValid()
@@ -126,6 +134,8 @@ void TestPackaging::installedTreeIsComplete()
                                      QStringLiteral("share/icons/hicolor/128x128/apps/kestrin.png"),
                                      QStringLiteral("share/icons/hicolor/256x256/apps/kestrin.png"),
                                      QStringLiteral("share/man/man1/kestrin.1.gz"),
+                                     QStringLiteral("share/kestrin/translations/kestrin_de.qm"),
+                                     QStringLiteral("share/kestrin/translations/kestrin_fr.qm"),
                                      QStringLiteral("share/doc/kestrin/copyright"),
                                      QStringLiteral("share/doc/kestrin/changelog.Debian.gz")})
         QVERIFY2(QFileInfo(root.filePath(installed)).isFile(), qPrintable(installed));
@@ -169,6 +179,35 @@ void TestPackaging::installedProgramLoadsTheInstalledModules()
         const QString line = QStringLiteral("Loaded the %1 module from %2.").arg(title, modules.filePath(file));
         QVERIFY2(output.contains(line), qPrintable(output));
     }
+}
+
+void TestPackaging::installedProgramSpeaksTheInstalledTranslations_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("Führt eine Liste von Rollenspielcharakteren und ordnet sie nach ihren "
+                                              "Attributen.");
+    QTest::newRow("French") << QStringLiteral("fr")
+                            << QStringLiteral("Tient la liste des personnages d’un jeu de rôle et les classe selon "
+                                              "leurs attributs.");
+    QTest::newRow("English first") << QStringLiteral("en:de")
+                                   << QStringLiteral("Keeps a roster of role-playing game characters and ranks them "
+                                                     "by their attributes.");
+}
+
+// Installed elsewhere than it was built, the program finds its
+// translations in the same installation.
+void TestPackaging::installedProgramSpeaksTheInstalledTranslations()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, description);
+    QTemporaryDir prefix;
+    QVERIFY(prefix.isValid());
+    QVERIFY(install(prefix));
+    QString output;
+    QCOMPARE(run(prefix.filePath(QStringLiteral("bin/kestrin")), {"--help"}, &output, language), 0);
+    QVERIFY2(output.split(u'\n').contains(description), qPrintable(output));
 }
 
 QTEST_GUILESS_MAIN(TestPackaging)

@@ -1,10 +1,9 @@
 #include "GuiDriver.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDialogs.h"
-#include "filter/RosterSummary.h"
+#include "filter/SummaryLabel.h"
 #include "language/ProgramLanguage.h"
 #include "mainwindow/Form1.h"
-#include "model/Roster.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -12,10 +11,11 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSet>
-#include <QStatusBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTreeWidget>
@@ -25,8 +25,8 @@ using GuiDriver::find;
 
 // Every window of the program opened in German and in French, as the user
 // opens it: each text it shows is translated, and no caption is cut at the
-// window's default size. Also: English loads no translation, and numbers
-// follow the language.
+// window's default size. Also: English loads no translation, numbers and
+// times the user reads follow the language, and what is saved does not.
 class TestLanguages : public QObject
 {
     Q_OBJECT
@@ -44,10 +44,17 @@ private slots:
     void everyWindowIsTranslatedAndFits_data();
     void everyWindowIsTranslatedAndFits();
     void englishLoadsNoTranslation();
-    void numbersFollowTheLanguage_data();
-    void numbersFollowTheLanguage();
+    void numbersAndTimesFollowTheLanguage_data();
+    void numbersAndTimesFollowTheLanguage();
+    void savedFilesAreTheSameInEveryLanguage();
 
 private:
+    // A new main window in the language over a new roster of Mira and Bram,
+    // Mira selected.
+    void showWindowIn(const QString &language);
+    // Saves the roster as name and exports it as name.csv; the bytes of the
+    // four files.
+    QByteArray savedBytes(const QString &name);
     // The window shown, opened as the user opens it.
     QWidget *open(Window which);
     QWidget *shownWindow(const QString &name) const;
@@ -118,6 +125,32 @@ void TestLanguages::cleanup()
 {
     m_fixture.tearDown();
     ProgramLanguage::installLanguage(QStringLiteral("en"), Translations);
+}
+
+void TestLanguages::showWindowIn(const QString &language)
+{
+    ProgramLanguage::installLanguage(language, Translations);
+    m_fixture.prepare();
+    m_fixture.showWindow();
+    GuiDriver::addCharacter(&m_fixture.window(), {"Mira", "Amber", "12", "30", "Chaos", "5"});
+    GuiDriver::addCharacter(&m_fixture.window(), {"Bram", "7.5", "Human", "4", "2", "-1"});
+    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 1);
+}
+
+QByteArray TestLanguages::savedBytes(const QString &name)
+{
+    m_fixture.dialogs().answerFile(m_fixture.path(name));
+    trigger(QStringLiteral("mnuSaveAs"));
+    m_fixture.dialogs().answerFile(m_fixture.path(name + QStringLiteral(".csv")));
+    trigger(QStringLiteral("mnuExportCsv"));
+    QByteArray bytes;
+    for (const QString &suffix : {"", ".dat", ".apf", ".csv"}) {
+        QFile file(m_fixture.path(name + suffix));
+        if (!file.open(QIODevice::ReadOnly))
+            QTest::qFail(qPrintable(file.fileName()), __FILE__, __LINE__);
+        bytes += file.readAll() + '|';
+    }
+    return bytes;
 }
 
 void TestLanguages::trigger(const QString &action)
@@ -274,13 +307,8 @@ void TestLanguages::everyWindowIsTranslatedAndFits()
 {
     QFETCH(QString, language);
     QFETCH(Window, window);
-    QVERIFY(ProgramLanguage::installLanguage(language, Translations));
-    // Two characters, the first selected.
-    m_fixture.showWindow();
-    GuiDriver::addCharacter(&m_fixture.window(), {"Mira", "Amber", "12", "30", "Chaos", "5"});
-    GuiDriver::addCharacter(&m_fixture.window(), {"Bram", "7", "Human", "4", "2", "-1"});
-    GuiDriver::clickRow(find<QTreeWidget>(&m_fixture.window(), QStringLiteral("lstRank")), 1);
-
+    showWindowIn(language);
+    QVERIFY(ProgramLanguage::shownLocale() != QLocale::c());
     QWidget *shown = open(window);
     QVERIFY2(shown, qPrintable(m_fixture.dialogs().messageTexts().join(u'\n')));
     const QStringList english = untranslated(shown, language);
@@ -298,30 +326,50 @@ void TestLanguages::englishLoadsNoTranslation()
     QCOMPARE(ProgramLanguage::shownLocale(), QLocale::c());
 }
 
-void TestLanguages::numbersFollowTheLanguage_data()
+void TestLanguages::numbersAndTimesFollowTheLanguage_data()
 {
     QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("count");
     QTest::addColumn<QString>("figures");
-    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("PSY 10/12.5/15");
-    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("PSY 10/12,5/15");
-    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("PSY 10/12,5/15");
+    QTest::addColumn<QString>("save");
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("2 of 101 characters")
+                             << QStringLiteral("PSY 0/3.8/7.5")
+                             << QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d  2 characters");
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("2 von 101 Charakteren")
+                            << QStringLiteral("PSY 0/3,8/7,5")
+                            << QStringLiteral("^\\d\\d\\.\\d\\d\\.\\d{4} \\d\\d:\\d\\d:\\d\\d  2 Charaktere");
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("2 personnages sur 101")
+                            << QStringLiteral("PSY 0/3,8/7,5")
+                            << QStringLiteral("^\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d:\\d\\d  2 personnages");
 }
 
-// The summary under the list: its figures written as the language writes them.
-void TestLanguages::numbersFollowTheLanguage()
+// The status bar's count, the summary's figures and the History window's
+// times of the saves, each as the language writes them.
+void TestLanguages::numbersAndTimesFollowTheLanguage()
 {
     QFETCH(QString, language);
+    QFETCH(QString, count);
     QFETCH(QString, figures);
-    ProgramLanguage::installLanguage(language, Translations);
-    Roster roster;
-    for (const char *psyche : {"10", "15"}) {
-        CharacterRecord c;
-        c.Name = QString::fromLatin1(psyche);
-        c.Psyche = Attribute(QString::fromLatin1(psyche));
-        roster.append(c);
+    QFETCH(QString, save);
+    showWindowIn(language);
+    QCOMPARE(find<QLabel>(&m_fixture.window(), QStringLiteral("lblCharacterCount"))->text(), count);
+    const QString summary = find<SummaryLabel>(&m_fixture.window(), QStringLiteral("lblSummary"))->toolTip();
+    QVERIFY2(summary.contains(figures), qPrintable(summary));
+    QWidget *history = open(Window::History);
+    QVERIFY(history);
+    const QString saved = find<QListWidget>(history, QStringLiteral("lstSaves"))->item(0)->text();
+    QVERIFY2(QRegularExpression(save).match(saved).hasMatch(), qPrintable(saved));
+}
+
+// The save set and the CSV export hold the same bytes in every language.
+void TestLanguages::savedFilesAreTheSameInEveryLanguage()
+{
+    showWindowIn(QStringLiteral("en"));
+    const QByteArray english = savedBytes(QStringLiteral("english.txt"));
+    for (const QString &language : {QStringLiteral("de"), QStringLiteral("fr")}) {
+        showWindowIn(language);
+        QCOMPARE(savedBytes(language + QStringLiteral(".txt")), english);
     }
-    const QString text = RosterSummary::of(roster, {0, 1}).text();
-    QVERIFY2(text.contains(figures), qPrintable(text));
 }
 
 QTEST_MAIN(TestLanguages)
