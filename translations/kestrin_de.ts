@@ -540,10 +540,6 @@ Ja aktualisiert sie aus der Datei (nur die gewählten Spalten) und fügt die and
         <translation>Mac&amp;htworte:</translation>
     </message>
     <message>
-        <source>Sor&amp;cery:</source>
-        <translation>Zaub&amp;erei:</translation>
-    </message>
-    <message>
         <source>Con&amp;juration:</source>
         <translation>&amp;Beschwörung:</translation>
     </message>
@@ -558,10 +554,6 @@ Ja aktualisiert sie aus der Datei (nur die gewählten Spalten) und fügt die and
     <message>
         <source>&amp;Import</source>
         <translation>&amp;Importieren</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -623,6 +615,14 @@ Ja aktualisiert sie aus der Datei (nur die gewählten Spalten) und fügt die and
         <source>No column chosen for %1: left empty.</source>
         <translation>Keine Spalte gewählt für %1: bleibt leer.</translation>
     </message>
+    <message>
+        <source>Sorcer&amp;y:</source>
+        <translation>Zaub&amp;erei:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
+    </message>
 </context>
 <context>
     <name>CsvPreviewModel</name>
@@ -650,14 +650,14 @@ Ja aktualisiert sie aus der Datei (nur die gewählten Spalten) und fügt die and
         <translation>&amp;Daneben hinzufügen</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>%1
 File not found.</source>
         <translation>%1
 Datei nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -1203,16 +1203,8 @@ Datei nicht gefunden.</translation>
         <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
-        <source>Append to Current File</source>
-        <translation>An aktuelle Datei anhängen</translation>
-    </message>
-    <message>
         <source>&amp;Import CSV...</source>
         <translation>CSV &amp;importieren …</translation>
-    </message>
-    <message>
-        <source>Export as CSV...</source>
-        <translation>Als CSV exportieren …</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1257,10 +1249,6 @@ Datei nicht gefunden.</translation>
     <message>
         <source>&amp;Plot Map...</source>
         <translation>&amp;Handlungskarte …</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1330,6 +1318,18 @@ Datei nicht gefunden.</translation>
         <source>Music of %1</source>
         <translation>Musik von %1</translation>
     </message>
+    <message>
+        <source>Appen&amp;d to Current File</source>
+        <translation>An aktuelle Datei an&amp;hängen</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t as CSV...</source>
+        <translation>Als CSV e&amp;xportieren …</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;Über</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1338,24 +1338,24 @@ Datei nicht gefunden.</translation>
         <translation>Bild hinzufügen</translation>
     </message>
     <message>
-        <source>Open file...</source>
-        <translation>Datei öffnen …</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.gif);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Could not load image</source>
         <translation>Das Bild konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Open &amp;file...</source>
+        <translation>Datei ö&amp;ffnen …</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1406,10 @@ Datei nicht gefunden.</translation>
     <message>
         <source>No Amberites to rank</source>
         <translation>Keine Charaktere für eine Rangliste</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rankings</source>
+        <translation>Ranglisten &amp;aktualisieren</translation>
     </message>
 </context>
 <context>
@@ -1889,7 +1893,7 @@ Datei nicht gefunden.</translation>
     <name>PartyPageCommand</name>
     <message>
         <source>Export Part&amp;y Page...</source>
-        <translation>Gruppenseite e&amp;xportieren …</translation>
+        <translation>&amp;Gruppenseite exportieren …</translation>
     </message>
     <message>
         <source>There are no characters to export.</source>
@@ -2422,12 +2426,12 @@ Nein: die Blätter aller %2 Charaktere der Liste.</translation>
 <context>
     <name>SheetsProgress</name>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>Character Sheets</source>
         <translation>Charakterblätter</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Abbre&amp;chen</translation>
     </message>
 </context>
 <context>
@@ -2496,16 +2500,16 @@ Der kleinste, mittlere und größte Wert der gezeigten Charaktere; Rangwörter z
         <translation>Bitte melden Sie Fehler per E-Mail an %1 und beschreiben Sie, was Sie gerade getan haben und welche Fehlermeldungen angezeigt wurden.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -540,10 +540,6 @@ Oui les met à jour depuis le fichier (seulement les colonnes choisies) et ajout
         <translation>Mots de pou&amp;voir&#xa0;:</translation>
     </message>
     <message>
-        <source>Sor&amp;cery:</source>
-        <translation>&amp;Sorcellerie&#xa0;:</translation>
-    </message>
-    <message>
         <source>Con&amp;juration:</source>
         <translation>Con&amp;juration&#xa0;:</translation>
     </message>
@@ -558,10 +554,6 @@ Oui les met à jour depuis le fichier (seulement les colonnes choisies) et ajout
     <message>
         <source>&amp;Import</source>
         <translation>Imp&amp;orter</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>Esc</source>
@@ -623,6 +615,14 @@ Oui les met à jour depuis le fichier (seulement les colonnes choisies) et ajout
         <source>No column chosen for %1: left empty.</source>
         <translation>Aucune colonne choisie pour %1&#xa0;: laissé vide.</translation>
     </message>
+    <message>
+        <source>Sorcer&amp;y:</source>
+        <translation>&amp;Sorcellerie&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
+    </message>
 </context>
 <context>
     <name>CsvPreviewModel</name>
@@ -650,14 +650,14 @@ Oui les met à jour depuis le fichier (seulement les colonnes choisies) et ajout
         <translation>&amp;Ajouter à côté</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>%1
 File not found.</source>
         <translation>%1
 Fichier introuvable.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 <context>
@@ -1203,16 +1203,8 @@ Fichier introuvable.</translation>
         <translation>Ctrl+Shift+S</translation>
     </message>
     <message>
-        <source>Append to Current File</source>
-        <translation>Ajouter au fichier courant</translation>
-    </message>
-    <message>
         <source>&amp;Import CSV...</source>
         <translation>&amp;Importer un CSV…</translation>
-    </message>
-    <message>
-        <source>Export as CSV...</source>
-        <translation>Exporter en CSV…</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1257,10 +1249,6 @@ Fichier introuvable.</translation>
     <message>
         <source>&amp;Plot Map...</source>
         <translation>Carte des &amp;intrigues…</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
     </message>
     <message>
         <source>Change</source>
@@ -1330,6 +1318,18 @@ Fichier introuvable.</translation>
         <source>Music of %1</source>
         <translation>Musique de %1</translation>
     </message>
+    <message>
+        <source>Appen&amp;d to Current File</source>
+        <translation>Ajouter au fichier &amp;courant</translation>
+    </message>
+    <message>
+        <source>Expor&amp;t as CSV...</source>
+        <translation>Exporter en CS&amp;V…</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>&amp;À propos</translation>
+    </message>
 </context>
 <context>
     <name>Form2</name>
@@ -1338,24 +1338,24 @@ Fichier introuvable.</translation>
         <translation>Ajouter une image</translation>
     </message>
     <message>
-        <source>Open file...</source>
-        <translation>Ouvrir un fichier…</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Pictures (*.png *.jpg *.jpeg *.bmp *.gif);;All files (*)</source>
         <translation>Images (*.png *.jpg *.jpeg *.bmp *.gif);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Could not load image</source>
         <translation>Impossible de charger l’image</translation>
+    </message>
+    <message>
+        <source>Open &amp;file...</source>
+        <translation>Ouvrir un &amp;fichier…</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 <context>
@@ -1406,6 +1406,10 @@ Fichier introuvable.</translation>
     <message>
         <source>No Amberites to rank</source>
         <translation>Aucun personnage à classer</translation>
+    </message>
+    <message>
+        <source>&amp;Update Rankings</source>
+        <translation>&amp;Mettre à jour les classements</translation>
     </message>
 </context>
 <context>
@@ -2422,12 +2426,12 @@ Non&#xa0;: les fiches des %2 personnages de la liste.</translation>
 <context>
     <name>SheetsProgress</name>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>Character Sheets</source>
         <translation>Fiches de personnage</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>Ann&amp;uler</translation>
     </message>
 </context>
 <context>
@@ -2496,16 +2500,16 @@ La plus petite valeur, la moyenne et la plus grande des personnages affichés&#x
         <translation>Veuillez signaler toute erreur par courriel à %1, en indiquant ce que vous faisiez et quels messages d’erreur se sont affichés.</translation>
     </message>
     <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
     <message>
         <source>Version %1.%2.%3</source>
         <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,8 @@
 #include "widgets/Twips.h"
 #include "ui_Form1.h"
 
+#include <QCoreApplication>
+
 void shareMainWindowRoom(Ui::Form1 &ui)
 {
     // Where the desktop's font or style needs more room for the captions than
@@ -14,9 +16,9 @@ void shareMainWindowRoom(Ui::Form1 &ui)
     TextRoom texts({ui.entryForm, ui.tabDetails, ui.tabSubplots});
     for (QWidget *button : std::initializer_list<QWidget *>{ui.Command5, ui.btnCompare, ui.Command1, ui.btnDelete})
         texts.addLaidOut(button);
-    texts.alsoFits(ui.btnAdd, QStringLiteral("Change"));
-    texts.alsoFits(ui.SubplotEdit, QStringLiteral("Change >>"));
-    texts.alsoFits(ui.SubplotEdit, QStringLiteral("<< Edit"));
+    texts.alsoFits(ui.btnAdd, QCoreApplication::translate("Form1", "Change"));
+    texts.alsoFits(ui.SubplotEdit, QCoreApplication::translate("SubplotsTab", "Change >>"));
+    texts.alsoFits(ui.SubplotEdit, QCoreApplication::translate("SubplotsTab", "<< Edit"));
     for (QWidget *value : std::initializer_list<QWidget *>{ui.dtaPsyche, ui.dtaMoonStones, ui.dtaPointsInReserve})
         texts.alsoFits(value, QStringLiteral("-32768"));
     const QSizeF scale = texts.grow();
