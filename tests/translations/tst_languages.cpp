@@ -144,8 +144,8 @@ QByteArray TestLanguages::savedBytes(const QString &name)
     m_fixture.dialogs().answerFile(m_fixture.path(name + QStringLiteral(".csv")));
     trigger(QStringLiteral("mnuExportCsv"));
     QByteArray bytes;
-    for (const QString &suffix : {"", ".dat", ".apf", ".csv"}) {
-        QFile file(m_fixture.path(name + suffix));
+    for (const char *suffix : {"", ".dat", ".apf", ".csv"}) {
+        QFile file(m_fixture.path(name + QString::fromLatin1(suffix)));
         if (!file.open(QIODevice::ReadOnly))
             QTest::qFail(qPrintable(file.fileName()), __FILE__, __LINE__);
         bytes += file.readAll() + '|';
