@@ -5,12 +5,13 @@
 
 // The language Kestrin speaks: the first of the system's languages
 // (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG) that it has a translation for,
-// English when there is none. English is the language of the source and
+// English when there is none or English comes first. English is the language of the source and
 // needs no translation. Only what the user reads follows it: files are
 // written the same in every language.
 namespace ProgramLanguage {
 
-// The folder of the installed translations, beside the program's.
+// The folder of the installed translations, found from the program's own
+// (../share/kestrin/translations).
 QString installedFolder();
 
 // Installs Kestrin's translation from folder, and Qt's own for the same

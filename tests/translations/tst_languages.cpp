@@ -261,7 +261,10 @@ QStringList TestLanguages::cutCaptions(QWidget *window)
 {
     QStringList cut;
     const auto tell = [&cut](const QWidget *widget, const QString &text, int needed) {
-        cut << QStringLiteral("%1 \"%2\": needs %3, has %4").arg(widget->objectName(), text).arg(needed).arg(widget->width());
+        cut << QStringLiteral("%1 \"%2\": needs %3, has %4")
+                   .arg(widget->objectName(), text)
+                   .arg(needed)
+                   .arg(widget->width());
     };
     for (const QWidget *widget : window->findChildren<QWidget *>()) {
         if (!isShown(widget))
