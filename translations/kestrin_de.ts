@@ -675,11 +675,11 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Rückgängig:</translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Wiederholen:</translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
 </context>
 <context>
@@ -1584,7 +1584,7 @@ Datei nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 is read-only: it is shown as it is, and saves are not added to it.</source>
-        <translation>%1 ist schreibgeschützt: Er wird gezeigt, wie er ist, und Speicherungen werden ihm nicht hinzugefügt.</translation>
+        <translation>%1 ist schreibgeschützt: Die Datei wird gezeigt, wie sie ist, und Speicherungen werden ihr nicht hinzugefügt.</translation>
     </message>
     <message>
         <source>No saves yet: each File &gt; Save adds to the history.</source>

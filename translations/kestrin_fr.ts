@@ -675,11 +675,11 @@ Fichier introuvable.</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation>&amp;Annuler&#xa0;:</translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Rétablir&#xa0;:</translation>
+        <translation>&amp;Rétablir</translation>
     </message>
 </context>
 <context>
