@@ -109,14 +109,14 @@ std::optional<FileError> mayReplace(const QString &target)
 }
 
 // Whether the file at path is a regular file with the size and digest given.
-bool holdsVersion(const QString &path, qint64 size, const QByteArray &digest)
+bool holdsVersion(const QString &path, qint64 size, const QByteArray &digest, SaveIntent::DigestKind kind)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != size)
         return false;
     const auto bytes = SaveSetFiles::readWholeFile(path);
     const auto *read = std::get_if<QByteArray>(&bytes);
-    return read && SaveIntent::digestOf(*read) == digest;
+    return read && SaveIntent::digestOf(*read, kind) == digest;
 }
 
 // For a whole note beside the files: the file that holds each new version it
@@ -136,9 +136,9 @@ std::optional<QStringList> notedVersions(const QStringList &targets)
         const qint64 size = intent->sizes.at(i);
         const QByteArray &digest = intent->digests.at(i);
         const QString waiting = SaveIntent::temporaryPath(targets.at(i), intent->token);
-        if (holdsVersion(waiting, size, digest))
+        if (holdsVersion(waiting, size, digest, intent->kind))
             versions << waiting;
-        else if (holdsVersion(targets.at(i), size, digest))
+        else if (holdsVersion(targets.at(i), size, digest, intent->kind))
             versions << targets.at(i);
         else
             return std::nullopt;
@@ -294,7 +294,7 @@ std::optional<FileError> CrashSafeSave::writeTemporaries()
         if (const auto *error = std::get_if<FileError>(&size))
             return *error;
         m_intent.sizes << std::get<qint64>(size);
-        m_intent.digests << SaveIntent::digestOf(bytes);
+        m_intent.digests << SaveIntent::digestOf(bytes, m_intent.kind);
     }
     return std::nullopt;
 }
