@@ -145,7 +145,16 @@ bool nameFits(const QString &path)
 
 bool isTemporaryOf(const QString &fileName, const QString &file)
 {
-    const QString prefix = hiddenStem(file, TemporaryTail) + u'.';
+    return hasTemporaryPrefix(fileName, temporaryPrefix(file));
+}
+
+QString temporaryPrefix(const QString &file)
+{
+    return hiddenStem(file, TemporaryTail) + u'.';
+}
+
+bool hasTemporaryPrefix(const QString &fileName, const QString &prefix)
+{
     return fileName.size() == prefix.size() + TokenLength + TemporarySuffix.size() && fileName.startsWith(prefix)
         && fileName.endsWith(TemporarySuffix) && isToken(QStringView(fileName).sliced(prefix.size(), TokenLength));
 }

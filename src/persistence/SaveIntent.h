@@ -60,6 +60,10 @@ QString lockPath(const QString &firstFile);
 // Whether fileName (a name without folder) is a new version of file, of any
 // save.
 bool isTemporaryOf(const QString &fileName, const QString &file);
+// The same, with file's temporaryPrefix() worked out once for a whole
+// folder of names.
+QString temporaryPrefix(const QString &file);
+bool hasTemporaryPrefix(const QString &fileName, const QString &prefix);
 
 // Whether the name of the file at path fits the longest name its folder
 // takes (pathconf's _PC_NAME_MAX, in bytes).
