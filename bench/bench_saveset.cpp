@@ -448,8 +448,9 @@ public:
         return found == m_seconds.end() ? -1 : found->second;
     }
 
-    // Prints how many times the floor's time ours took, with both times.
-    bool printRatio(const char *label, const std::string &ours, const std::string &floor,
+    // Prints how many times the floor's time ours took, with both times;
+    // against says what the floor is.
+    bool printRatio(const char *label, const char *against, const std::string &ours, const std::string &floor,
                     std::optional<double> budget) const
     {
         const double o = seconds(ours);
@@ -458,7 +459,7 @@ public:
             ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
                 + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
             : std::string();
-        return Figures::printRatio(label, o, f, budget, detail);
+        return Figures::printRatio(label, against, o, f, budget, detail);
     }
 
 private:
@@ -479,15 +480,17 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n");
-    const bool within = reporter.printRatio(
-        "Save, full roster, against the same protocol in plain calls and its texts encoded in one pass",
-        "BM_SaveTheFile", "BM_SaveFloor", SaveBudget);
-    reporter.printRatio("Save, against a plain write", "BM_SaveTheFile", "BM_PlainWrite", std::nullopt);
-    reporter.printRatio("Save's files written, bytes encoded beforehand, against the same protocol in plain calls",
+    const bool within = reporter.printRatio("Save, full roster",
+                                            "the same protocol in plain calls + the texts encoded in one pass",
+                                            "BM_SaveTheFile", "BM_SaveFloor", SaveBudget);
+    reporter.printRatio("Save, full roster", "a plain write of the three files", "BM_SaveTheFile", "BM_PlainWrite",
+                        std::nullopt);
+    reporter.printRatio("Save's files written, bytes encoded beforehand", "the same protocol in plain calls",
                         "BM_ReplaceFiles", "BM_SaveProtocolFloor", std::nullopt);
-    reporter.printRatio("Save's texts formatted and encoded, against the same texts encoded in one pass",
+    reporter.printRatio("Save's texts formatted and encoded", "the same texts encoded in one pass",
                         "BM_EncodeSaveSet", "BM_EncodeFloor", std::nullopt);
-    reporter.printRatio("Open, against a plain read", "BM_OpenSaveSet", "BM_PlainRead", std::nullopt);
+    reporter.printRatio("Open, full roster", "a plain read of the three files", "BM_OpenSaveSet", "BM_PlainRead",
+                        std::nullopt);
     const double wide = reporter.seconds("BM_RefuseWideCsv");
     if (wide >= 0) {
         Figures::print("Import CSV refusing a 2 MB file of 300,000 columns", wide * 1000, Figures::Unit::Milliseconds,
