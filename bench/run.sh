@@ -55,7 +55,8 @@ linewise=()
 
 # Repetitions in random order, so that a busy moment of the machine falls
 # on both sides of a ratio; each ratio is taken from the medians. A program
-# that sets its own repetitions (the whole-process start-up) keeps them.
+# that sets its own repetitions (the start-up, 21 runs in and out of
+# process) keeps them.
 failed=()
 over=no
 figures="$home/figures"
