@@ -22,14 +22,15 @@ package_build_dir="${KESTRIN_PACKAGE_BUILD_DIR:-$here/build-package}"
 # Charts' CMake files need Qt OpenGL's, which its package does not bring;
 # the tests read PDF files with Qt Pdf; the Plot Map links Graphviz's
 # layout library. The history sets SQLite's defensive settings on the
-# connection Qt's driver opened, through SQLite's own API. The translations
-# are built with Qt Linguist's tools (lupdate, lrelease), whose CMake
-# functions come with Qt's tools' development files.
+# connection Qt's driver opened, through SQLite's own API. A save's note
+# digests the new files with xxHash. The translations are built with Qt
+# Linguist's tools (lupdate, lrelease), whose CMake functions come with Qt's
+# tools' development files.
 build_packages=(
     cmake ninja-build g++ pkg-config binutils
     qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libgl-dev
     qt6-charts-dev libqt6opengl6-dev qt6-svg-dev qt6-pdf-dev
-    libgraphviz-dev libbenchmark-dev libsqlite3-dev
+    libgraphviz-dev libbenchmark-dev libsqlite3-dev libxxhash-dev
     qt6-l10n-tools qt6-tools-dev
 )
 # Running: the xcb and offscreen platforms, the SVG icon plugin, the

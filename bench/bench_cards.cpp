@@ -313,13 +313,14 @@ public:
 
     void printRatio(const char *label, const std::string &ours, const std::string &floor) const
     {
+        static const std::string Against = "a QListView in icon mode, pictures decoded beforehand";
         const double o = seconds(ours);
         const double f = seconds(floor);
         const std::string detail = o >= 0 && f >= 0
             ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
                 + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
             : std::string();
-        Figures::printRatio(label, o, f, std::nullopt, detail);
+        Figures::printRatio(label, Against, o, f, std::nullopt, detail);
     }
 
 private:

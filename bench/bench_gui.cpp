@@ -348,6 +348,18 @@ void processRunSpread(benchmark::internal::Benchmark *benchmark)
         ->ComputeStatistics(SpreadAggregates[3], largest);
 }
 
+// The start-up in process, as many runs as the whole process's, each of
+// as many windows as the minimum time takes.
+void inProcessRunSpread(benchmark::internal::Benchmark *benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)
+        ->Repetitions(ProcessRuns)
+        ->ComputeStatistics(SpreadAggregates[0], lowerQuartile)
+        ->ComputeStatistics(SpreadAggregates[1], upperQuartile)
+        ->ComputeStatistics(SpreadAggregates[2], smallest)
+        ->ComputeStatistics(SpreadAggregates[3], largest);
+}
+
 void BM_ProcessKestrin(benchmark::State &state)
 {
     measureProcess(state, KESTRIN_STARTUP_KESTRIN);
@@ -713,9 +725,9 @@ void BM_ImportCsv(benchmark::State &state)
     }
 }
 
-BENCHMARK(BM_StartupForm1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupBareWindow)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StartupControls)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupForm1)->Apply(inProcessRunSpread);
+BENCHMARK(BM_StartupBareWindow)->Apply(inProcessRunSpread);
+BENCHMARK(BM_StartupControls)->Apply(inProcessRunSpread);
 BENCHMARK(BM_ProcessKestrin)->Apply(processRunSpread);
 BENCHMARK(BM_ProcessBareWindow)->Apply(processRunSpread);
 BENCHMARK(BM_ProcessControls)->Apply(processRunSpread);
@@ -760,9 +772,9 @@ public:
         MedianReporter::ReportRuns(runs);
     }
 
-    // Prints one ratio of medians, with both; false when it is over its
-    // budget or only one side was measured.
-    bool printTimeRatio(const char *label, const std::string &ours, const std::string &floor,
+    // Prints one ratio of medians against the floor called against, with
+    // both; false when it is over its budget or only one side was measured.
+    bool printTimeRatio(const char *label, const char *against, const std::string &ours, const std::string &floor,
                         std::optional<double> budget) const
     {
         const double o = figure(ours, &Measures::processorSeconds);
@@ -771,24 +783,34 @@ public:
             ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
                 + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
             : std::string();
-        return Figures::printRatio(label, o, f, budget, detail);
+        return Figures::printRatio(label, against, o, f, budget, detail);
+    }
+
+    // A start-up in process against a floor: the ratio of the medians, with
+    // the spread of the runs of each side (floorSide names the floor there).
+    bool printStartupRatio(const char *against, const std::string &ours, const std::string &floor,
+                           const char *floorSide, std::optional<double> budget) const
+    {
+        return Figures::printRatio(
+            "start-up, in process", against, figure(ours, &Measures::processorSeconds),
+            figure(floor, &Measures::processorSeconds), budget,
+            spread("Kestrin", ours, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds) + "; "
+                + spread(floorSide, floor, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds));
     }
 
     // The whole-process start-up and its peak memory against a floor: the
     // ratio of the medians, with the spread of the runs of each side.
-    // against names the floor in the figures' labels ("" for the bare
-    // window), floorSide in their details.
-    bool printProcessRatios(const std::string &ours, const std::string &floor, const std::string &against,
+    bool printProcessRatios(const char *against, const std::string &ours, const std::string &floor,
                             const char *floorSide, std::optional<double> timeBudget,
                             std::optional<double> memoryBudget) const
     {
         const bool time = Figures::printRatio(
-            "start-up, whole process" + against, figure(ours, &Measures::processorSeconds),
+            "start-up, whole process", against, figure(ours, &Measures::processorSeconds),
             figure(floor, &Measures::processorSeconds), timeBudget,
             spread("Kestrin", ours, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds) + "; "
                 + spread(floorSide, floor, &Measures::processorSeconds, 1000, Figures::Unit::Milliseconds));
         const bool memory = Figures::printRatio(
-            "peak memory, whole process" + against, figure(ours, &Measures::peakBytes),
+            "peak memory, whole process", against, figure(ours, &Measures::peakBytes),
             figure(floor, &Measures::peakBytes), memoryBudget,
             spread("Kestrin", ours, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes) + "; "
                 + spread(floorSide, floor, &Measures::peakBytes, 1.0 / (1024 * 1024), Figures::Unit::Mebibytes));
@@ -893,28 +915,37 @@ int main(int argc, char **argv)
     const struct
     {
         const char *label;
+        const char *against;
         const char *ours;
         const char *floor;
         double budget;
     } timeRatios[] = {
-        {"start-up, in process", "BM_StartupForm1", "BM_StartupBareWindow", 1.5},
-        {"File > Open, full roster, first", "BM_FirstOpen", "BM_FirstOpenFloor", 2.0},
-        {"first look at a character's details", "BM_FirstDetails", "BM_FirstDetailsFloor", 2.0},
-        {"column click \"PSY\", 101 characters", "BM_ColumnClickPsy", "BM_ColumnClickFloor", 2.0},
-        {"\"Update Rankings\", 101 characters", "BM_UpdateRankings", "BM_UpdateRankingsFloor", 2.0},
-        {"Compare window, 6 characters", "BM_OpenCompare", "BM_CompareFloor", 3.0},
-        {"filter keystroke, 101 characters", "BM_FilterKeystroke", "BM_ColumnClickFloor", 2.0},
+        {"File > Open, full roster, first", "the three files read, a QTreeWidget filled", "BM_FirstOpen",
+         "BM_FirstOpenFloor", 2.0},
+        {"first look at a character's details", "a second tab with the bio and the picture", "BM_FirstDetails",
+         "BM_FirstDetailsFloor", 2.0},
+        {"column click \"PSY\", 101 characters", "the same lists filled directly", "BM_ColumnClickPsy",
+         "BM_ColumnClickFloor", 2.0},
+        {"\"Update Rankings\", 101 characters", "the same lists filled directly", "BM_UpdateRankings",
+         "BM_UpdateRankingsFloor", 2.0},
+        {"Compare window, 6 characters", "a bare QChartView, same six series", "BM_OpenCompare", "BM_CompareFloor",
+         3.0},
+        {"filter keystroke, 101 characters", "the same lists filled directly", "BM_FilterKeystroke",
+         "BM_ColumnClickFloor", 2.0},
     };
-    bool withinBudget = reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessBareWindow", "", "bare", 1.05, 1.05);
+    // Start-up and peak memory are held against the main window's own
+    // controls, built from its layout file with nothing wired: what Qt spends
+    // on the controls the window must show is no cost of Kestrin's.
+    const char *const controls = "the same controls unwired (startup_controls)";
+    bool withinBudget =
+        reporter.printProcessRatios(controls, "BM_ProcessKestrin", "BM_ProcessControls", "controls", 1.05, 1.02);
+    withinBudget &= reporter.printStartupRatio(controls, "BM_StartupForm1", "BM_StartupControls", "controls", 1.10);
     for (const auto &ratio : timeRatios)
-        withinBudget &= reporter.printTimeRatio(ratio.label, ratio.ours, ratio.floor, ratio.budget);
-    // For information: the start-up against the same window's controls
-    // unwired, which leaves out what Qt spends on the controls themselves.
-    const std::string againstControls = ", against the same controls unwired";
-    reporter.printProcessRatios("BM_ProcessKestrin", "BM_ProcessControls", againstControls, "controls", std::nullopt,
-                                std::nullopt);
-    reporter.printTimeRatio(("start-up, in process" + againstControls).c_str(), "BM_StartupForm1",
-                            "BM_StartupControls", std::nullopt);
+        withinBudget &= reporter.printTimeRatio(ratio.label, ratio.against, ratio.ours, ratio.floor, ratio.budget);
+    // For information: against a bare window, which leaves the controls out.
+    const char *const bare = "a bare window (startup_bare)";
+    reporter.printProcessRatios(bare, "BM_ProcessKestrin", "BM_ProcessBareWindow", "bare", std::nullopt, std::nullopt);
+    reporter.printStartupRatio(bare, "BM_StartupForm1", "BM_StartupBareWindow", "bare", std::nullopt);
     for (const int characters : {10, 50, 101}) {
         reporter.printMilliseconds("Import CSV, " + std::to_string(characters) + " characters",
                                    "BM_ImportCsv/characters:" + std::to_string(characters));

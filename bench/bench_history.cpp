@@ -235,7 +235,7 @@ int main(int argc, char **argv)
         ? Figures::text(recorded * 1000, Figures::Unit::Milliseconds) + " against "
             + Figures::text(save * 1000, Figures::Unit::Milliseconds) + " (BM_Save)"
         : std::string();
-    bool within = Figures::printRatio("Save with its history", recorded, save, RecordBudget, both);
+    bool within = Figures::printRatio("Save with its history", "the same save alone", recorded, save, RecordBudget, both);
     if (const auto longest = fixture().histories.find(LongestHistory); longest != fixture().histories.end()) {
         within &= Figures::print("history file, " + std::to_string(LongestHistory) + " saves",
                                  double(longest->second.size) / 1e6, Figures::Unit::Megabytes,

@@ -202,8 +202,8 @@ int main(int argc, char **argv)
         if (map >= 0)
             within &= Figures::print(std::string("Plot Map, full roster, ") + what, map * 1000,
                                      Figures::Unit::Milliseconds, MapMillisecondsBudget);
-        within &= Figures::printRatio(std::string("Plot Map against Graphviz from DOT and a bare scene, ") + what,
-                                      map, floor, FloorBudget);
+        within &= Figures::printRatio(std::string("Plot Map, ") + what, "Graphviz from DOT and a bare scene", map,
+                                      floor, FloorBudget);
     }
     if (const double longNames = reporter.seconds("BM_PlotMap/plots:2"); longNames >= 0)
         within &= Figures::print("Plot Map, full roster with a million-character name and plot", longNames * 1000,

@@ -1,11 +1,14 @@
 // Writes and reads a full save set (FullRoster: 101 characters, 20 subplots
 // each, 10,000-character bios) next to its floors, and prints how much the
 // save-set code costs on top of them: Save against the same crash-safe
-// protocol in plain POSIX calls on bytes encoded beforehand (the budget), and
-// against writing the three files with a plain QFile and the same flushes;
-// Open against reading the same three files. For information, Save's two
-// parts against the same floor: formatting and encoding the texts, and
-// writing the encoded bytes by Save's protocol with its note's digests.
+// protocol in plain POSIX calls plus encoding the same texts in one plain
+// pass (the budget: one QStringEncoder call over the roster's texts joined),
+// and, for information, against writing the three files with a plain QFile
+// and the same flushes; Open against reading the same three files. For
+// information too, Save's two parts against their own floors: formatting and
+// encoding the texts against the one plain pass, and writing the encoded
+// bytes by Save's protocol with its note's digests against the protocol in
+// plain calls.
 //
 // Every figure is the median of processor time (the single run when there
 // are no repetitions). Save and its floors make the same flushes to disk, so
@@ -31,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -49,7 +53,8 @@
 
 namespace {
 
-// Save may cost at most 1.3 times the same protocol in plain calls.
+// Save may cost at most 1.3 times the same protocol in plain calls with its
+// texts encoded in one plain pass.
 constexpr double SaveBudget = 1.3;
 
 // SaveSetFiles::replaceFiles syncs the folder once after writing its note
@@ -59,6 +64,20 @@ constexpr int FolderSyncsPerSave = 4;
 QStringList setFiles(const QString &rosterPath)
 {
     return {rosterPath, SaveSetFormat::detailsFileName(rosterPath), SaveSetFormat::powersFileName(rosterPath)};
+}
+
+// Every text a save set holds, one after the other: what the floor encodes.
+QString joinedTexts(const Roster &roster)
+{
+    QString texts;
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &c = roster.at(i);
+        texts += c.Name + c.Psyche.text() + c.Strength.text() + c.Endurance.text() + c.Warfare.text() + c.ImageFile
+            + c.BioText;
+        for (int k = 1; k <= c.SubplotCount; ++k)
+            texts += c.SubplotNames[k] + c.SubplotText[k];
+    }
+    return texts;
 }
 
 // The full roster, its bytes, and a folder of its own for each benchmark:
@@ -100,6 +119,7 @@ struct Fixture
     std::optional<const char *> problem;
     const Roster roster = FullRoster::roster();
     const SaveSetBytes bytes = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
+    const QString texts = joinedTexts(roster);
     const QString readPath = dir.filePath(QStringLiteral("read/set.txt"));
     const QString savePath = dir.filePath(QStringLiteral("save/set.txt"));
     const QString filesPath = dir.filePath(QStringLiteral("files/set.txt"));
@@ -266,6 +286,26 @@ bool saveByProtocol(const ProtocolPaths &paths, const SaveSetBytes &bytes)
     return ::unlink(paths.lock.c_str()) == 0 && saved;
 }
 
+// The texts in one plain pass: Latin-1, which is Windows-1252 for every
+// text of the full roster, the encoding its files have.
+QByteArray encodeInOnePass(const QString &texts)
+{
+    QStringEncoder latin1(QStringConverter::Latin1);
+    return latin1.encode(texts);
+}
+
+void BM_EncodeFloor(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (!f.ready(state))
+        return;
+    for (auto _ : state) {
+        QByteArray bytes = encodeInOnePass(f.texts);
+        benchmark::DoNotOptimize(bytes);
+    }
+    f.countBytes(state);
+}
+
 void BM_SaveProtocolFloor(benchmark::State &state)
 {
     const Fixture &f = fixture();
@@ -273,6 +313,25 @@ void BM_SaveProtocolFloor(benchmark::State &state)
         return;
     const ProtocolPaths paths(f.protocolPath);
     for (auto _ : state) {
+        if (!saveByProtocol(paths, f.bytes)) {
+            state.SkipWithError("the plain save failed");
+            break;
+        }
+    }
+    f.countBytes(state);
+}
+
+// The floor of Save: the texts encoded in one plain pass, and the bytes
+// saved by the protocol in plain calls.
+void BM_SaveFloor(benchmark::State &state)
+{
+    const Fixture &f = fixture();
+    if (!f.ready(state))
+        return;
+    const ProtocolPaths paths(f.protocolPath);
+    for (auto _ : state) {
+        QByteArray encoded = encodeInOnePass(f.texts);
+        benchmark::DoNotOptimize(encoded);
         if (!saveByProtocol(paths, f.bytes)) {
             state.SkipWithError("the plain save failed");
             break;
@@ -368,8 +427,10 @@ void BM_RefuseWideCsv(benchmark::State &state)
 }
 
 BENCHMARK(BM_SaveTheFile)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveProtocolFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_EncodeSaveSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_EncodeFloor)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplaceFiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenSaveSet)->Unit(benchmark::kMicrosecond);
@@ -387,8 +448,9 @@ public:
         return found == m_seconds.end() ? -1 : found->second;
     }
 
-    // Prints how many times the floor's time ours took, with both times.
-    bool printRatio(const char *label, const std::string &ours, const std::string &floor,
+    // Prints how many times the floor's time ours took, with both times;
+    // against says what the floor is.
+    bool printRatio(const char *label, const char *against, const std::string &ours, const std::string &floor,
                     std::optional<double> budget) const
     {
         const double o = seconds(ours);
@@ -397,7 +459,7 @@ public:
             ? Figures::text(o * 1000, Figures::Unit::Milliseconds) + " against "
                 + Figures::text(f * 1000, Figures::Unit::Milliseconds) + " (" + floor + ")"
             : std::string();
-        return Figures::printRatio(label, o, f, budget, detail);
+        return Figures::printRatio(label, against, o, f, budget, detail);
     }
 
 private:
@@ -418,13 +480,17 @@ int main(int argc, char **argv)
     benchmark::Shutdown();
 
     std::printf("\n");
-    const bool within = reporter.printRatio("Save, full roster", "BM_SaveTheFile", "BM_SaveProtocolFloor", SaveBudget);
-    reporter.printRatio("Save, against a plain write", "BM_SaveTheFile", "BM_PlainWrite", std::nullopt);
-    reporter.printRatio("Save's files written, bytes encoded beforehand, against the same protocol in plain calls",
+    const bool within = reporter.printRatio("Save, full roster",
+                                            "the same protocol in plain calls + the texts encoded in one pass",
+                                            "BM_SaveTheFile", "BM_SaveFloor", SaveBudget);
+    reporter.printRatio("Save, full roster", "a plain write of the three files", "BM_SaveTheFile", "BM_PlainWrite",
+                        std::nullopt);
+    reporter.printRatio("Save's files written, bytes encoded beforehand", "the same protocol in plain calls",
                         "BM_ReplaceFiles", "BM_SaveProtocolFloor", std::nullopt);
-    reporter.printRatio("Save's texts formatted and encoded, against the same protocol in plain calls",
-                        "BM_EncodeSaveSet", "BM_SaveProtocolFloor", std::nullopt);
-    reporter.printRatio("Open, against a plain read", "BM_OpenSaveSet", "BM_PlainRead", std::nullopt);
+    reporter.printRatio("Save's texts formatted and encoded", "the same texts encoded in one pass",
+                        "BM_EncodeSaveSet", "BM_EncodeFloor", std::nullopt);
+    reporter.printRatio("Open, full roster", "a plain read of the three files", "BM_OpenSaveSet", "BM_PlainRead",
+                        std::nullopt);
     const double wide = reporter.seconds("BM_RefuseWideCsv");
     if (wide >= 0) {
         Figures::print("Import CSV refusing a 2 MB file of 300,000 columns", wide * 1000, Figures::Unit::Milliseconds,

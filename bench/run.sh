@@ -1,9 +1,9 @@
 #!/bin/bash
 # Builds the benchmarks in build-bench/ (Release) and runs them all; each
 # prints its figures as it ends ("figure | label | value | budget | verdict
-# | detail", see Figures.h), and this script ends with one table of every
-# figure of every program and a line saying whether all are within their
-# budgets. Extra arguments go to every benchmark executable, e.g.
+# | floor | detail", see Figures.h), and this script ends with one table of
+# every figure of every program, each with the floor it is held against,
+# and a line saying whether all are within their budgets. Extra arguments go to every benchmark executable, e.g.
 # --benchmark_filter=Open. Exit status: 1 when a benchmark program failed,
 # 2 when none failed but a figure is over its budget (or was not measured),
 # 0 otherwise.
@@ -55,7 +55,8 @@ linewise=()
 
 # Repetitions in random order, so that a busy moment of the machine falls
 # on both sides of a ratio; each ratio is taken from the medians. A program
-# that sets its own repetitions (the whole-process start-up) keeps them.
+# that sets its own repetitions (the start-up, 21 runs in and out of
+# process) keeps them.
 failed=()
 over=no
 figures="$home/figures"
@@ -83,11 +84,12 @@ done
 awk -F ' [|] ' -v failed="$failures" '
     {
         n++
-        label[n] = $2; value[n] = $3; budget[n] = $4; verdict[n] = $5
-        detail[n] = NF >= 6 ? $6 : ""
+        label[n] = $2; value[n] = $3; budget[n] = $4; verdict[n] = $5; floor[n] = $6
+        detail[n] = NF >= 7 ? $7 : ""
         if (length($2) > wl) wl = length($2)
         if (length($3) > wv) wv = length($3)
         if (length($4) > wb) wb = length($4)
+        if (length($6) > wf) wf = length($6)
         if ($5 == "OVER" || $5 == "MISSING") {
             notWithin = notWithin (notWithin == "" ? "" : "; ") $2 " (" $5 ")"
             bad++
@@ -101,14 +103,15 @@ awk -F ' [|] ' -v failed="$failures" '
         if (wl < 6) wl = 6
         if (wv < 5) wv = 5
         if (wb < 6) wb = 6
-        row = "%-" wl "s  %" wv "s  %" wb "s  %-7s  %s"
-        line = sprintf(row, "figure", "value", "budget", "verdict", "detail")
+        if (wf < 17) wf = 17
+        row = "%-" wl "s  %" wv "s  %" wb "s  %-7s  %-" wf "s  %s"
+        line = sprintf(row, "figure", "value", "budget", "verdict", "held against", "detail")
         print line
         rule = sprintf("%" length(line) "s", "")
         gsub(/ /, "-", rule)
         print rule
         for (i = 1; i <= n; i++) {
-            line = sprintf(row, label[i], value[i], budget[i], verdict[i], detail[i])
+            line = sprintf(row, label[i], value[i], budget[i], verdict[i], floor[i], detail[i])
             sub(/ +$/, "", line)
             print line
         }

@@ -8,32 +8,49 @@
 #include "cards/CardView.h"
 #include "widgets/ListView.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScopedValueRollback>
 
 RosterCards::RosterCards(RosterDocument &document, ListView &list, QAbstractItemView *rows, CardView *view,
                          QObject *parent)
-    : QObject(parent),
-      m_list(list),
-      m_view(view),
-      m_model(new CardModel(document, list, rows->model(), this)),
-      m_pictures(new CardPictures(CardDelegate::pictureSize() * qGuiApp->devicePixelRatio(), this))
+    : QObject(parent), m_document(document), m_list(list), m_rows(rows), m_view(view)
 {
-    view->setItemDelegate(new CardDelegate(*m_pictures, view));
-    view->setModel(m_model);
-    connect(m_pictures, &CardPictures::pictureReady, view->viewport(), qOverload<>(&QWidget::update));
-    connect(rows->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RosterCards::followSelection);
-    connect(rows->selectionModel(), &QItemSelectionModel::currentChanged, this, &RosterCards::followSelection);
-    connect(view, &CardView::cardPressed, this, &RosterCards::selectRowOf);
-    connect(view, &CardView::cardChosen, this, [this](const QModelIndex &card) {
+    view->installEventFilter(this);
+}
+
+bool RosterCards::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_view && event->type() == QEvent::Show && !m_model) {
+        m_view->removeEventFilter(this);
+        makeCards();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// The cards as the rows are now, following them from here on.
+void RosterCards::makeCards()
+{
+    m_model = new CardModel(m_document, m_list, m_rows->model(), this);
+    m_pictures = new CardPictures(CardDelegate::pictureSize() * qGuiApp->devicePixelRatio(), this);
+    m_view->setItemDelegate(new CardDelegate(*m_pictures, m_view));
+    m_view->setModel(m_model);
+    connect(m_pictures, &CardPictures::pictureReady, m_view->viewport(), qOverload<>(&QWidget::update));
+    connect(m_rows->selectionModel(), &QItemSelectionModel::selectionChanged, this, &RosterCards::followSelection);
+    connect(m_rows->selectionModel(), &QItemSelectionModel::currentChanged, this, &RosterCards::followSelection);
+    connect(m_view, &CardView::cardPressed, this, &RosterCards::selectRowOf);
+    connect(m_view, &CardView::cardChosen, this, [this](const QModelIndex &card) {
         selectRowOf(card);
         if (const int position = m_model->positionOf(card); position > 0)
             emit cardClicked(position);
     });
+    followHiddenRows();
 }
 
 void RosterCards::followHiddenRows()
 {
+    if (!m_model)
+        return;
     m_model->followHiddenRows();
     followSelection();
 }

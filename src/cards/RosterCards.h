@@ -11,7 +11,8 @@ class RosterDocument;
 
 // Shows the roster list's rows as cards in view: a card for each row the
 // list shows, in its order, and the same selection both ways. Choosing a
-// card selects its row, and is told as a click on that row.
+// card selects its row, and is told as a click on that row. The cards are
+// made when the view is first shown: most starts show the rows alone.
 class RosterCards : public QObject
 {
     Q_OBJECT
@@ -20,8 +21,6 @@ public:
     // rows is the control list works on.
     RosterCards(RosterDocument &document, ListView &list, QAbstractItemView *rows, CardView *view, QObject *parent);
 
-    CardPictures &pictures() const { return *m_pictures; }
-
     // The list hid or showed rows: the cards follow.
     void followHiddenRows();
 
@@ -29,14 +28,21 @@ signals:
     // The user chose the card of the row at position.
     void cardClicked(int position);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void makeCards();
     void followSelection();
     void selectRowOf(const QModelIndex &card);
 
+    RosterDocument &m_document;
     ListView &m_list;
+    QAbstractItemView *m_rows;
     CardView *m_view;
-    CardModel *m_model;
-    CardPictures *m_pictures;
+    // Made with the cards.
+    CardModel *m_model = nullptr;
+    CardPictures *m_pictures = nullptr;
     // Set while the cards' selection follows the list's.
     bool m_following = false;
 };

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSet>
 
 #include <algorithm>
@@ -109,14 +110,14 @@ std::optional<FileError> mayReplace(const QString &target)
 }
 
 // Whether the file at path is a regular file with the size and digest given.
-bool holdsVersion(const QString &path, qint64 size, const QByteArray &digest)
+bool holdsVersion(const QString &path, qint64 size, const QByteArray &digest, SaveIntent::DigestKind kind)
 {
     const QFileInfo info(path);
     if (!info.isFile() || info.size() != size)
         return false;
     const auto bytes = SaveSetFiles::readWholeFile(path);
     const auto *read = std::get_if<QByteArray>(&bytes);
-    return read && SaveIntent::digestOf(*read) == digest;
+    return read && SaveIntent::digestOf(*read, kind) == digest;
 }
 
 // For a whole note beside the files: the file that holds each new version it
@@ -136,9 +137,9 @@ std::optional<QStringList> notedVersions(const QStringList &targets)
         const qint64 size = intent->sizes.at(i);
         const QByteArray &digest = intent->digests.at(i);
         const QString waiting = SaveIntent::temporaryPath(targets.at(i), intent->token);
-        if (holdsVersion(waiting, size, digest))
+        if (holdsVersion(waiting, size, digest, intent->kind))
             versions << waiting;
-        else if (holdsVersion(targets.at(i), size, digest))
+        else if (holdsVersion(targets.at(i), size, digest, intent->kind))
             versions << targets.at(i);
         else
             return std::nullopt;
@@ -149,14 +150,19 @@ std::optional<QStringList> notedVersions(const QStringList &targets)
 // Removes the note and the temporary files of every save of these files;
 // nothing else in their folders matches their names. The note goes first:
 // temporary files that no note names are dropped by the next roll-forward.
+// Each folder is listed once, as a save does this every time.
 void removeLeftovers(const QStringList &targets)
 {
     QFile::remove(SaveIntent::notePath(targets.first()));
-    for (const QString &target : targets) {
-        const QDir folder = QFileInfo(target).dir();
-        for (const QString &name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-            if (SaveIntent::isTemporaryOf(name, target))
-                QFile::remove(folder.filePath(name));
+    QHash<QString, QStringList> prefixes; // by folder
+    for (const QString &target : targets)
+        prefixes[QFileInfo(target).absolutePath()] << SaveIntent::temporaryPrefix(target);
+    for (auto folder = prefixes.cbegin(); folder != prefixes.cend(); ++folder) {
+        const QDir dir(folder.key());
+        for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted)) {
+            if (std::any_of(folder->begin(), folder->end(),
+                            [&](const QString &prefix) { return SaveIntent::hasTemporaryPrefix(name, prefix); }))
+                QFile::remove(dir.filePath(name));
         }
     }
 }
@@ -249,6 +255,7 @@ std::optional<FileError> CrashSafeSave::run()
 std::optional<FileError> CrashSafeSave::check()
 {
     m_targets.clear();
+    m_temporaries.clear();
     for (const SaveSetFiles::FileContent &file : m_files) {
         if (const auto error = checkPath(file.path, false))
             return error;
@@ -257,15 +264,18 @@ std::optional<FileError> CrashSafeSave::check()
             if (const auto error = checkPath(target, false))
                 return error;
         }
-        for (const QString &name : {file.path, target, SaveIntent::temporaryPath(target, m_intent.token)}) {
+        const QString temporary = SaveIntent::temporaryPath(target, m_intent.token);
+        for (const QString &name : {file.path, target, temporary}) {
             if (!SaveIntent::nameFits(name))
                 return FileError::about(FileError::NameTooLong, name);
         }
         if (const auto error = mayReplace(target))
             return error;
         m_targets << target;
+        m_temporaries << temporary;
     }
-    for (const QString &name : {SaveIntent::notePath(m_targets.first()), SaveIntent::lockPath(m_targets.first())}) {
+    m_note = SaveIntent::notePath(m_targets.first());
+    for (const QString &name : {m_note, SaveIntent::lockPath(m_targets.first())}) {
         if (!SaveIntent::nameFits(name))
             return FileError::about(FileError::NameTooLong, name);
     }
@@ -290,19 +300,18 @@ std::optional<FileError> CrashSafeSave::writeTemporaries()
     for (qsizetype i = 0; i < m_files.size(); ++i) {
         const QString &target = m_targets.at(i);
         const QByteArray &bytes = m_files.at(i).bytes;
-        auto size = create(SaveIntent::temporaryPath(target, m_intent.token), bytes, m_write, target);
+        auto size = create(m_temporaries.at(i), bytes, m_write, target);
         if (const auto *error = std::get_if<FileError>(&size))
             return *error;
         m_intent.sizes << std::get<qint64>(size);
-        m_intent.digests << SaveIntent::digestOf(bytes);
+        m_intent.digests << SaveIntent::digestOf(bytes, m_intent.kind);
     }
     return std::nullopt;
 }
 
 std::optional<FileError> CrashSafeSave::decide()
 {
-    const QString note = SaveIntent::notePath(m_targets.first());
-    auto noted = create(note, SaveIntent::encode(m_intent), SaveSetFiles::writeFully);
+    auto noted = create(m_note, SaveIntent::encode(m_intent), SaveSetFiles::writeFully);
     if (const auto *error = std::get_if<FileError>(&noted))
         return *error;
     // The note and every temporary file it names reach the disk's folders.
@@ -321,7 +330,7 @@ std::optional<FileError> CrashSafeSave::putInPlace()
 {
     for (qsizetype i = 0; i < m_targets.size(); ++i) {
         const QString &target = m_targets.at(i);
-        if (!renameOver(SaveIntent::temporaryPath(target, m_intent.token), target)) {
+        if (!renameOver(m_temporaries.at(i), target)) {
             const int cause = errno;
             if (i > 0)
                 return FileError::about(FileError::SaveNotFinished, m_files.first().path);
@@ -335,7 +344,7 @@ std::optional<FileError> CrashSafeSave::putInPlace()
 
 void CrashSafeSave::cleanUp()
 {
-    QFile::remove(SaveIntent::notePath(m_targets.first()));
+    QFile::remove(m_note);
 }
 
 // Takes a decided save back while nothing of it is in place: the note goes
@@ -343,9 +352,8 @@ void CrashSafeSave::cleanUp()
 // place a save reported as failed; the destructor removes the rest.
 void CrashSafeSave::withdraw()
 {
-    const QString note = SaveIntent::notePath(m_targets.first());
-    QFile::remove(note);
-    syncFolderOf(note);
+    QFile::remove(m_note);
+    syncFolderOf(m_note);
     m_decided = false;
 }
 

@@ -118,6 +118,9 @@ private:
     QList<SaveSetFiles::FileContent> m_files;
     SaveSetFiles::DeviceWriter m_write;
     QStringList m_targets;
+    // Worked out once by check(): each target's new version, and the note.
+    QStringList m_temporaries;
+    QString m_note;
     SaveIntent::Intent m_intent;
     std::unique_ptr<SaveSetFiles::FilesLock> m_lock;
     QStringList m_created;

@@ -10,8 +10,11 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include <unistd.h>
+#include <xxhash.h>
 
 namespace SaveIntent {
 namespace {
@@ -24,7 +27,12 @@ constexpr QLatin1StringView NoteSuffix(".saving");
 constexpr QLatin1StringView LockSuffix(".lock");
 // What follows the hidden name of a file in its temporary names.
 constexpr qsizetype TemporaryTail = 1 + TokenLength + TemporarySuffix.size();
-constexpr qsizetype DigestLength = 64;
+
+// Each kind's name on the note's kind line.
+constexpr std::array<std::pair<DigestKind, QByteArrayView>, 2> KindNames{{
+    {DigestKind::Xxh3_128, "xxh3-128"},
+    {DigestKind::Blake2b_256, "blake2b-256"},
+}};
 
 // The longest file name the folder takes, in bytes.
 qsizetype nameLimit(const QString &folder)
@@ -60,9 +68,27 @@ QString besideFile(const QString &file, const QString &name)
     return QFileInfo(file).dir().filePath(name);
 }
 
-bool isDigest(QByteArrayView text)
+QByteArrayView nameOf(DigestKind kind)
 {
-    return text.size() == DigestLength && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::find_if(KindNames.begin(), KindNames.end(), [kind](const auto &k) { return k.first == kind; })->second;
+}
+
+std::optional<DigestKind> kindNamed(QByteArrayView name)
+{
+    const auto found =
+        std::find_if(KindNames.begin(), KindNames.end(), [name](const auto &k) { return k.second == name; });
+    return found == KindNames.end() ? std::nullopt : std::optional(found->first);
+}
+
+// Hexadecimal digits of a digest of this kind.
+qsizetype digestLength(DigestKind kind)
+{
+    return kind == DigestKind::Xxh3_128 ? 32 : 64;
+}
+
+bool isDigest(QByteArrayView text, DigestKind kind)
+{
+    return text.size() == digestLength(kind) && std::all_of(text.begin(), text.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
            });
 }
@@ -87,9 +113,13 @@ QString newToken()
     return QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(TokenLength, u'0');
 }
 
-QByteArray digestOf(QByteArrayView bytes)
+QByteArray digestOf(QByteArrayView bytes, DigestKind kind)
 {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex();
+    if (kind == DigestKind::Blake2b_256)
+        return QCryptographicHash::hash(bytes, QCryptographicHash::Blake2b_256).toHex();
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.data(), std::size_t(bytes.size())));
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(canonical.digest), sizeof canonical.digest).toHex();
 }
 
 QString notePath(const QString &firstFile)
@@ -115,7 +145,16 @@ bool nameFits(const QString &path)
 
 bool isTemporaryOf(const QString &fileName, const QString &file)
 {
-    const QString prefix = hiddenStem(file, TemporaryTail) + u'.';
+    return hasTemporaryPrefix(fileName, temporaryPrefix(file));
+}
+
+QString temporaryPrefix(const QString &file)
+{
+    return hiddenStem(file, TemporaryTail) + u'.';
+}
+
+bool hasTemporaryPrefix(const QString &fileName, const QString &prefix)
+{
     return fileName.size() == prefix.size() + TokenLength + TemporarySuffix.size() && fileName.startsWith(prefix)
         && fileName.endsWith(TemporarySuffix) && isToken(QStringView(fileName).sliced(prefix.size(), TokenLength));
 }
@@ -126,7 +165,7 @@ QByteArray encode(const Intent &intent)
     for (const qint64 size : intent.sizes)
         sizes << QByteArray::number(size);
     const QByteArray body = FirstLine.toByteArray() + '\n' + intent.token.toLatin1() + '\n' + sizes.join(' ') + '\n'
-        + QByteArrayList(intent.digests).join(' ') + '\n';
+        + nameOf(intent.kind).toByteArray() + '\n' + QByteArrayList(intent.digests).join(' ') + '\n';
     return body + endLineFor(body);
 }
 
@@ -135,13 +174,20 @@ std::optional<Intent> decode(QByteArrayView note, qsizetype fileCount)
     const qsizetype end = note.lastIndexOf(EndLine);
     if (end < 0 || note.sliced(end) != endLineFor(note.first(end)))
         return std::nullopt;
-    const QByteArrayList lines = note.first(end).toByteArray().split('\n');
-    if (lines.size() != 5 || lines.at(0) != FirstLine || !lines.at(4).isEmpty())
+    QByteArrayList lines = note.first(end).toByteArray().split('\n');
+    // An earlier version's note: no kind line, BLAKE2b-256 digests.
+    if (lines.size() == 5)
+        lines.insert(3, nameOf(DigestKind::Blake2b_256).toByteArray());
+    if (lines.size() != 6 || lines.at(0) != FirstLine || !lines.at(5).isEmpty())
         return std::nullopt;
-    Intent intent{QString::fromLatin1(lines.at(1)), {}, lines.at(3).split(' ')};
+    const auto kind = kindNamed(lines.at(3));
+    if (!kind)
+        return std::nullopt;
+    Intent intent{QString::fromLatin1(lines.at(1)), {}, lines.at(4).split(' '), *kind};
     const QByteArrayList sizes = lines.at(2).split(' ');
     if (!isToken(intent.token) || sizes.size() != fileCount || intent.digests.size() != fileCount
-        || !std::all_of(intent.digests.begin(), intent.digests.end(), isDigest))
+        || !std::all_of(intent.digests.begin(), intent.digests.end(),
+                        [&](const QByteArray &digest) { return isDigest(digest, *kind); }))
         return std::nullopt;
     for (const QByteArray &text : sizes) {
         bool ok = false;

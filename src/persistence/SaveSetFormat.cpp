@@ -38,6 +38,64 @@ qsizetype detailsFileSize(const Roster &roster)
     return size;
 }
 
+// The three files' lines and fields, for a channel that writes text
+// (FileChannel) or bytes (Windows1252Writer).
+template <typename Channel>
+void writeRosterFile(Channel &file, const Roster &roster)
+{
+    const int count = roster.RosterCount();
+    file.reserve(rosterFileSize(roster));
+    file.PrintText(SaveHeader);
+    file.PrintNumber(static_cast<qint16>(count));
+    for (int i = 0; i < count; ++i) {
+        const CharacterRecord &c = roster.at(i);
+        file.WriteText(c.Name);
+        file.WriteAttribute(c.Psyche);
+        file.WriteAttribute(c.Strength);
+        file.WriteAttribute(c.Endurance);
+        file.WriteAttribute(c.Warfare);
+        file.WriteNumber(c.Luck);
+        file.WriteText(c.ImageFile);
+        file.WriteText(c.BioText);
+    }
+}
+
+template <typename Channel>
+void writeDetailsFile(Channel &file, const Roster &roster)
+{
+    file.reserve(detailsFileSize(roster));
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &c = roster.at(i);
+        file.WriteNumber(c.MoonStones);
+        file.WriteNumber(c.PointsInReserve);
+        file.WriteNumber(c.SubplotCount);
+        for (int k = 1; k <= c.SubplotCount; ++k) {
+            file.WriteText(c.SubplotNames[k]);
+            file.WriteText(c.SubplotText[k]);
+        }
+    }
+}
+
+template <typename Channel>
+void writePowersFile(Channel &file, const Roster &roster)
+{
+    file.reserve(7 * NumberFieldSize * roster.RosterCount());
+    for (int i = 0; i < roster.RosterCount(); ++i) {
+        const CharacterRecord &c = roster.at(i);
+        for (const qint16 power :
+             {c.Pattern, c.Logrus, c.Trump, c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
+            file.WriteNumber(power);
+    }
+}
+
+template <typename Channel>
+Channel written(void (*write)(Channel &, const Roster &), const Roster &roster)
+{
+    Channel file;
+    write(file, roster);
+    return file;
+}
+
 // Reads the subplots of a character, counting each in once its name is read.
 void readSubplots(FileChannel &channel, CharacterRecord &character, qint16 count)
 {
@@ -80,53 +138,32 @@ QString saveErrorMessage(const FileError &error)
 
 QString formatRosterFile(const Roster &roster)
 {
-    const int count = roster.RosterCount();
-    FileChannel file;
-    file.reserve(rosterFileSize(roster));
-    file.PrintText(SaveHeader);
-    file.PrintNumber(static_cast<qint16>(count));
-    for (int i = 0; i < count; ++i) {
-        const CharacterRecord &c = roster.at(i);
-        file.WriteText(c.Name);
-        file.WriteAttribute(c.Psyche);
-        file.WriteAttribute(c.Strength);
-        file.WriteAttribute(c.Endurance);
-        file.WriteAttribute(c.Warfare);
-        file.WriteNumber(c.Luck);
-        file.WriteText(c.ImageFile);
-        file.WriteText(c.BioText);
-    }
-    return file.text();
+    return written(writeRosterFile<FileChannel>, roster).text();
 }
 
 QString formatDetailsFile(const Roster &roster)
 {
-    FileChannel file;
-    file.reserve(detailsFileSize(roster));
-    for (int i = 0; i < roster.RosterCount(); ++i) {
-        const CharacterRecord &c = roster.at(i);
-        file.WriteNumber(c.MoonStones);
-        file.WriteNumber(c.PointsInReserve);
-        file.WriteNumber(c.SubplotCount);
-        for (int k = 1; k <= c.SubplotCount; ++k) {
-            file.WriteText(c.SubplotNames[k]);
-            file.WriteText(c.SubplotText[k]);
-        }
-    }
-    return file.text();
+    return written(writeDetailsFile<FileChannel>, roster).text();
 }
 
 QString formatPowersFile(const Roster &roster)
 {
-    FileChannel file;
-    file.reserve(7 * NumberFieldSize * roster.RosterCount());
-    for (int i = 0; i < roster.RosterCount(); ++i) {
-        const CharacterRecord &c = roster.at(i);
-        for (const qint16 power :
-             {c.Pattern, c.Logrus, c.Trump, c.ShapeShift, c.PowerWords, c.Sorcery, c.Conjuration})
-            file.WriteNumber(power);
-    }
-    return file.text();
+    return written(writePowersFile<FileChannel>, roster).text();
+}
+
+Windows1252Writer rosterFileInWindows1252(const Roster &roster)
+{
+    return written(writeRosterFile<Windows1252Writer>, roster);
+}
+
+Windows1252Writer detailsFileInWindows1252(const Roster &roster)
+{
+    return written(writeDetailsFile<Windows1252Writer>, roster);
+}
+
+Windows1252Writer powersFileInWindows1252(const Roster &roster)
+{
+    return written(writePowersFile<Windows1252Writer>, roster);
 }
 
 SaveSetTexts formatSaveSet(const Roster &roster)

@@ -3,6 +3,7 @@
 #include "model/CharacterRecord.h"
 #include "persistence/FileChannel.h"
 #include "persistence/FileError.h"
+#include "persistence/Windows1252Writer.h"
 
 #include <QList>
 #include <QString>
@@ -44,6 +45,11 @@ SaveSetTexts formatSaveSet(const Roster &roster);
 QString formatRosterFile(const Roster &roster);
 QString formatDetailsFile(const Roster &roster);
 QString formatPowersFile(const Roster &roster);
+// The same files written straight into Windows-1252 bytes, each in one
+// pass; the writer says whether every character had a byte.
+Windows1252Writer rosterFileInWindows1252(const Roster &roster);
+Windows1252Writer detailsFileInWindows1252(const Roster &roster);
+Windows1252Writer powersFileInWindows1252(const Roster &roster);
 
 struct WrongHeader
 {

@@ -90,19 +90,19 @@ SaveSetBytes encodeSaveSet(const SaveSetFormat::SaveSetTexts &texts)
 
 SaveSetBytes encodeSaveSet(const Roster &roster)
 {
-    using FileFormat = QString (*)(const Roster &);
+    using FileWriter = Windows1252Writer (*)(const Roster &);
     SaveSetBytes bytes;
-    const std::array<std::pair<FileFormat, QByteArray *>, 3> files{{
-        {SaveSetFormat::formatRosterFile, &bytes.roster},
-        {SaveSetFormat::formatDetailsFile, &bytes.details},
-        {SaveSetFormat::formatPowersFile, &bytes.powers},
+    const std::array<std::pair<FileWriter, QByteArray *>, 3> files{{
+        {SaveSetFormat::rosterFileInWindows1252, &bytes.roster},
+        {SaveSetFormat::detailsFileInWindows1252, &bytes.details},
+        {SaveSetFormat::powersFileInWindows1252, &bytes.powers},
     }};
-    for (const auto &[format, encoded] : files) {
-        auto windows1252 = windows1252Of(format(roster));
+    for (const auto &[write, encoded] : files) {
+        const Windows1252Writer file = write(roster);
         // Rare enough to format the whole set again, all in UTF-8.
-        if (!windows1252)
+        if (!file.fits() || (!file.isAscii() && TextEncoding::detect(file.bytes()) != Encoding::Windows1252))
             return encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
-        *encoded = std::move(*windows1252);
+        *encoded = file.bytes();
     }
     return bytes;
 }

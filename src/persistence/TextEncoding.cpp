@@ -4,7 +4,9 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <array>
+#include <utility>
 
 namespace TextEncoding {
 namespace {
@@ -25,13 +27,23 @@ bool isHighControlByte(unsigned char byte)
     return (byte & 0xE0) == FirstHigh;
 }
 
+// The bytes 80 to 9F by their characters, for a binary search: typographic
+// quotes and dashes are common in prose.
+constexpr auto HighControlBytes = [] {
+    std::array<std::pair<char16_t, char>, HighControls.size()> table{};
+    for (std::size_t i = 0; i < HighControls.size(); ++i)
+        table[i] = {HighControls[i], static_cast<char>(FirstHigh + i)};
+    std::sort(table.begin(), table.end());
+    return table;
+}();
+
 std::optional<char> highControlByte(char16_t c)
 {
-    for (std::size_t i = 0; i < HighControls.size(); ++i) {
-        if (HighControls[i] == c)
-            return static_cast<char>(FirstHigh + i);
-    }
-    return std::nullopt;
+    const auto found = std::lower_bound(HighControlBytes.begin(), HighControlBytes.end(), c,
+                                        [](const auto &entry, char16_t unit) { return entry.first < unit; });
+    if (found == HighControlBytes.end() || found->first != c)
+        return std::nullopt;
+    return found->second;
 }
 
 // The scans below test blocks of 64 bytes without stopping inside a block,
@@ -105,16 +117,19 @@ std::optional<QByteArray> toWindows1252(QStringView text)
     QByteArray bytes(text.size(), Qt::Uninitialized);
     char *out = bytes.data();
     for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        if (unit < FirstHigh || (unit > LastHigh && unit <= 0xFF)) {
-            *out++ = static_cast<char>(unit);
-        } else if (const auto byte = highControlByte(unit)) {
-            *out++ = *byte;
-        } else {
+        const auto byte = windows1252Byte(c.unicode());
+        if (!byte)
             return std::nullopt;
-        }
+        *out++ = *byte;
     }
     return bytes;
+}
+
+std::optional<char> windows1252Byte(char16_t unit)
+{
+    if (unit < FirstHigh || (unit > LastHigh && unit <= 0xFF))
+        return static_cast<char>(unit);
+    return highControlByte(unit);
 }
 
 Encoding detect(QByteArrayView bytes)

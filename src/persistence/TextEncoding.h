@@ -20,6 +20,8 @@ enum class Encoding { Windows1252, Utf8 };
 QString fromWindows1252(QByteArrayView bytes);
 // Empty when some character has no Windows-1252 byte.
 std::optional<QByteArray> toWindows1252(QStringView text);
+// The Windows-1252 byte of one UTF-16 unit, if it has one.
+std::optional<char> windows1252Byte(char16_t unit);
 
 // UTF-8 when the bytes are valid UTF-8 and hold at least one non-ASCII
 // byte; Windows-1252 otherwise.

@@ -141,38 +141,52 @@ void TestRosterCards::cardsFollowTheRows_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("cardsFirst"); // else the cards are made after the command
     const QString luck = QStringLiteral("LUCK>=0");
-    QTest::newRow("nothing") << "" << "" << QStringList{"Corwin", "Fiona", "Brand", "Random"} << "";
-    QTest::newRow("filter") << luck << "" << QStringList{"Corwin", "Brand", "Random"} << "3 of 4 characters shown";
-    QTest::newRow("sort") << "" << "sort" << QStringList{"Brand", "Corwin", "Fiona", "Random"} << "";
+    QTest::newRow("nothing") << "" << "" << QStringList{"Corwin", "Fiona", "Brand", "Random"} << "" << true;
+    QTest::newRow("filter") << luck << "" << QStringList{"Corwin", "Brand", "Random"} << "3 of 4 characters shown"
+                            << true;
+    QTest::newRow("sort") << "" << "sort" << QStringList{"Brand", "Corwin", "Fiona", "Random"} << "" << true;
     QTest::newRow("filter and sort") << luck << "sort" << QStringList{"Brand", "Corwin", "Random"}
-                                     << "3 of 4 characters shown";
+                                     << "3 of 4 characters shown" << true;
     QTest::newRow("add") << luck << "add" << QStringList{"Corwin", "Brand", "Random", "Julian"}
-                         << "4 of 5 characters shown";
+                         << "4 of 5 characters shown" << true;
     QTest::newRow("add hidden") << luck << "add hidden" << QStringList{"Corwin", "Brand", "Random"}
-                                << "3 of 5 characters shown";
-    QTest::newRow("change") << luck << "change" << QStringList{"Brand", "Random"} << "2 of 4 characters shown";
-    QTest::newRow("delete") << "" << "delete" << QStringList{"Corwin", "Brand", "Random"} << "";
-    QTest::newRow("undo") << "" << "undo" << QStringList{"Corwin", "Fiona", "Brand", "Random"} << "";
-    QTest::newRow("redo") << "" << "redo" << QStringList{"Corwin", "Brand", "Random"} << "";
-    QTest::newRow("open") << luck << "open" << QStringList{"Julian"} << "1 of 2 characters shown";
+                                << "3 of 5 characters shown" << true;
+    QTest::newRow("change") << luck << "change" << QStringList{"Brand", "Random"} << "2 of 4 characters shown"
+                            << true;
+    QTest::newRow("delete") << "" << "delete" << QStringList{"Corwin", "Brand", "Random"} << "" << true;
+    QTest::newRow("undo") << "" << "undo" << QStringList{"Corwin", "Fiona", "Brand", "Random"} << "" << true;
+    QTest::newRow("redo") << "" << "redo" << QStringList{"Corwin", "Brand", "Random"} << "" << true;
+    QTest::newRow("open") << luck << "open" << QStringList{"Julian"} << "1 of 2 characters shown" << true;
+    // The cards are made when first shown, from the rows as they are then.
+    QTest::newRow("filter and sort, cards made after") << luck << "sort" << QStringList{"Brand", "Corwin", "Random"}
+                                                       << "3 of 4 characters shown" << false;
+    QTest::newRow("a row chosen, cards made after") << luck << "choose" << QStringList{"Corwin", "Brand", "Random"}
+                                                    << "3 of 4 characters shown" << false;
+    QTest::newRow("open, cards made after") << luck << "open" << QStringList{"Julian"} << "1 of 2 characters shown"
+                                            << false;
 }
 
-// The cards are switched on first; every command then runs as the user
-// gives it, the sort from the rows, the rest on the cards.
+// The cards are switched on first, or after the command; every command
+// runs as the user gives it, the sort and the choice of a row from the
+// rows, the rest on the cards.
 void TestRosterCards::cardsFollowTheRows()
 {
     QFETCH(QString, filter);
     QFETCH(QString, command);
     QFETCH(QStringList, names);
     QFETCH(QString, status);
+    QFETCH(bool, cardsFirst);
     addFour();
-    showCards(true);
+    showCards(cardsFirst);
     GuiDriver::type(window(), QStringLiteral("txtFilter"), filter);
     if (command == QLatin1String("sort")) {
         showCards(false);
         GuiDriver::clickColumn(list(), 1);
         showCards(true);
+    } else if (command == QLatin1String("choose")) {
+        GuiDriver::clickRow(list(), 3);
     } else if (command == QLatin1String("add")) {
         GuiDriver::addCharacter(window(), {"Julian", "1", "1", "1", "1", "7"});
     } else if (command == QLatin1String("add hidden")) {
@@ -205,6 +219,7 @@ void TestRosterCards::cardsFollowTheRows()
         m_fixture.dialogs().answerFile(file);
         action("mnuOpen")->trigger();
     }
+    showCards(true);
     QCOMPARE(cardNames(), names);
     QCOMPARE(shownRowNames(), names);
     const auto *shownCount = find<QLabel>(window(), QStringLiteral("lblShownCount"));

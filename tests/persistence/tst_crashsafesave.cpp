@@ -23,11 +23,27 @@ using namespace SaveSetSamples;
 
 namespace {
 
-// The interrupted-save fixture: an old save set of "Old", the three new files
-// of a save of "New" under their temporary names, and the note of that save.
+// The interrupted-save fixture: an old save set of "Old" and the three new
+// files of a save of "New" under their temporary names; with one of the
+// notes of that save in save-notes, each named after the kind of its
+// digests: "xxh3-128" as this version writes it, "blake2b-256" as earlier
+// versions did.
 const QString Token = QStringLiteral("0123456789abcdef");
 const QStringList SetFiles{"party.txt", "party.txt.apf", "party.txt.dat"};
 const QString Note = QStringLiteral(".party.txt.saving");
+const QString ThisVersionsNote = QStringLiteral("xxh3-128");
+const QStringList NoteKinds{"blake2b-256", ThisVersionsNote};
+
+QByteArray noteOfKind(const QString &kind)
+{
+    return contents(fixture(QStringLiteral("save-notes/%1.saving").arg(kind)));
+}
+
+// A note's body with the end line that makes it whole.
+QByteArray sealed(const QByteArray &body)
+{
+    return body + "end " + QByteArray::number(qChecksum(body)) + '\n';
+}
 
 QString temporaryOf(const QString &file)
 {
@@ -187,7 +203,8 @@ private slots:
     void cleanup();
 
     void killedSavesLeaveOneWholeSave();
-    void noteIsWrittenAsTheFixtureHasIt();
+    void noteIsReadAsEachVersionWroteIt_data();
+    void noteIsReadAsEachVersionWroteIt();
     void wholeNoteIsFinished_data();
     void wholeNoteIsFinished();
     void unfinishableSaveIsDropped_data();
@@ -206,7 +223,7 @@ private slots:
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
-    void copyFixture();
+    void copyFixture(const QString &noteKind = ThisVersionsNote);
     void openWholeGeneration(const QString &target, int &g);
     void renameOver(const QString &from, const QString &to);
     QString sharedFolder(mode_t mode, uid_t owner, gid_t group);
@@ -229,13 +246,14 @@ void TestCrashSafeSave::cleanup()
     m_dir.reset();
 }
 
-void TestCrashSafeSave::copyFixture()
+void TestCrashSafeSave::copyFixture(const QString &noteKind)
 {
     const QDir source(fixture(QStringLiteral("interrupted-save")));
     const QStringList names = source.entryList(QDir::Files | QDir::Hidden);
-    QCOMPARE(names.size(), 7);
+    QCOMPARE(names.size(), 6);
     for (const QString &name : names)
         QVERIFY(QFile::copy(source.filePath(name), path(name)));
+    QVERIFY(writeBytes(path(Note), noteOfKind(noteKind)));
 }
 
 // Opens the set at target, which must be one whole save of generation(g).
@@ -293,14 +311,34 @@ void TestCrashSafeSave::killedSavesLeaveOneWholeSave()
     qInfo("%d of %d saves were killed halfway", interrupted, Rounds);
 }
 
-void TestCrashSafeSave::noteIsWrittenAsTheFixtureHasIt()
+void TestCrashSafeSave::noteIsReadAsEachVersionWroteIt_data()
 {
-    const QByteArray note = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QList<QByteArray> digests;
-    for (const QString file : {"party.txt", "party.txt.dat", "party.txt.apf"})
-        digests << SaveIntent::digestOf(contents(fixture(QStringLiteral("interrupted-save/") + temporaryOf(file))));
-    QCOMPARE(SaveIntent::encode({Token, {77, 24, 22}, digests}), note);
-    QCOMPARE(SaveIntent::decode(note, 3)->digests, digests);
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<SaveIntent::DigestKind>("digests");
+
+    QTest::newRow("earlier versions: BLAKE2b-256, no kind line") << "blake2b-256" << SaveIntent::DigestKind::Blake2b_256;
+    QTest::newRow("this version: XXH3-128") << ThisVersionsNote << SaveIntent::DigestKind::Xxh3_128;
+}
+
+void TestCrashSafeSave::noteIsReadAsEachVersionWroteIt()
+{
+    QFETCH(QString, kind);
+    QFETCH(SaveIntent::DigestKind, digests);
+
+    const QByteArray note = noteOfKind(kind);
+    SaveIntent::Intent written{Token, {77, 24, 22}, {}, digests};
+    for (const QString file : {"party.txt", "party.txt.dat", "party.txt.apf"}) {
+        written.digests << SaveIntent::digestOf(contents(fixture(QStringLiteral("interrupted-save/") + temporaryOf(file))),
+                                                digests);
+    }
+    const auto read = SaveIntent::decode(note, 3);
+    QVERIFY(read);
+    QCOMPARE(read->token, Token);
+    QCOMPARE(read->sizes, written.sizes);
+    QCOMPARE(read->kind, digests);
+    QCOMPARE(read->digests, written.digests);
+    if (kind == ThisVersionsNote)
+        QCOMPARE(SaveIntent::encode(written), note);
     QCOMPARE(SaveIntent::temporaryPath(QStringLiteral("/saves/party.txt.dat"), Token),
              QStringLiteral("/saves/.party.txt.dat.0123456789abcdef.new"));
     QCOMPARE(SaveIntent::notePath(QStringLiteral("/saves/party.txt")), QStringLiteral("/saves/.party.txt.saving"));
@@ -308,19 +346,24 @@ void TestCrashSafeSave::noteIsWrittenAsTheFixtureHasIt()
 
 void TestCrashSafeSave::wholeNoteIsFinished_data()
 {
+    QTest::addColumn<QString>("noteKind");
     QTest::addColumn<int>("alreadyInPlace"); // files renamed before the save stopped
 
-    QTest::newRow("stopped before the first rename") << 0;
-    QTest::newRow("stopped after the roster file") << 1;
-    QTest::newRow("stopped after the details file") << 2;
-    QTest::newRow("stopped before removing the note") << 3;
+    for (const QString &kind : NoteKinds) {
+        const QByteArray note = kind.toLatin1() + " note, ";
+        QTest::newRow(note + "stopped before the first rename") << kind << 0;
+        QTest::newRow(note + "stopped after the roster file") << kind << 1;
+        QTest::newRow(note + "stopped after the details file") << kind << 2;
+        QTest::newRow(note + "stopped before removing the note") << kind << 3;
+    }
 }
 
 void TestCrashSafeSave::wholeNoteIsFinished()
 {
+    QFETCH(QString, noteKind);
     QFETCH(int, alreadyInPlace);
 
-    copyFixture();
+    copyFixture(noteKind);
     const QStringList inSavingOrder{"party.txt", "party.txt.dat", "party.txt.apf"};
     for (int i = 0; i < alreadyInPlace; ++i)
         renameOver(temporaryOf(inSavingOrder.at(i)), inSavingOrder.at(i));
@@ -339,21 +382,31 @@ void TestCrashSafeSave::unfinishableSaveIsDropped_data()
     QTest::addColumn<QString>("grownTemporary");
     QTest::addColumn<QString>("alteredTemporary"); // same size, other bytes
 
-    const QByteArray whole = contents(fixture(QStringLiteral("interrupted-save/") + Note));
-    QVERIFY(whole.endsWith("\nend 41830\n"));
+    const QByteArray whole = noteOfKind(ThisVersionsNote);
+    QVERIFY(whole.endsWith("\nend 36555\n"));
+    const QByteArray body = whole.left(whole.indexOf("end "));
     const QString none;
     QTest::newRow("no note") << QByteArray() << none << none << none;
     QTest::newRow("note empty") << QByteArray("") << none << none << none;
     QTest::newRow("note cut in the token") << whole.left(30) << none << none << none;
-    QTest::newRow("note without its end line") << whole.left(whole.indexOf("end ")) << none << none << none;
+    QTest::newRow("note without its end line") << body << none << none << none;
     QTest::newRow("note without its last line end") << whole.chopped(1) << none << none << none;
     QTest::newRow("checksum wrong") << whole.chopped(2) + "9\n" << none << none << none;
     QTest::newRow("note without digests")
         << QByteArray("Kestrin save in progress\n0123456789abcdef\n77 24 22\nend 7148\n") << none << none << none;
-    QTest::newRow("a new file lost") << whole << temporaryOf(QStringLiteral("party.txt")) << none << none;
-    QTest::newRow("a new file of another size") << whole << none << temporaryOf(QStringLiteral("party.txt.dat"))
-                                                << none;
-    QTest::newRow("a new file of other bytes") << whole << none << none << temporaryOf(QStringLiteral("party.txt.apf"));
+    QTest::newRow("digests of an unknown kind")
+        << sealed(QByteArray(body).replace("xxh3-128", "xxh3-127")) << none << none << none;
+    QTest::newRow("digests too long for their kind")
+        << sealed(QByteArray(body).replace(" 756b", " 00756b")) << none << none << none;
+    for (const QString &kind : NoteKinds) {
+        const QByteArray note = noteOfKind(kind);
+        const QByteArray row = kind.toLatin1() + " note, ";
+        QTest::newRow(row + "a new file lost") << note << temporaryOf(QStringLiteral("party.txt")) << none << none;
+        QTest::newRow(row + "a new file of another size")
+            << note << none << temporaryOf(QStringLiteral("party.txt.dat")) << none;
+        QTest::newRow(row + "a new file of other bytes")
+            << note << none << none << temporaryOf(QStringLiteral("party.txt.apf"));
+    }
 }
 
 void TestCrashSafeSave::unfinishableSaveIsDropped()

@@ -30,6 +30,8 @@ private slots:
     void readsFixture();
     void randomRostersComeBack_data();
     void randomRostersComeBack();
+    void rosterIsEncodedAsItsTextsWhole_data();
+    void rosterIsEncodedAsItsTextsWhole();
     void textOutsideWindows1252IsSavedAsUtf8();
     void windows1252ThatLooksLikeUtf8IsSavedAsUtf8();
     void detailsFileDecidesForTheWholeSet_data();
@@ -279,6 +281,52 @@ void TestSaveSet::randomRostersComeBack()
     const LoadedSaveSet appended = loaded(readForAppend(target, 0));
     QCOMPARE(appended.detailsProblem, std::nullopt);
     QCOMPARE(appended.characters, set.characters);
+}
+
+void TestSaveSet::rosterIsEncodedAsItsTextsWhole_data()
+{
+    QTest::addColumn<Roster>("roster");
+    QTest::addColumn<bool>("windows1252");
+
+    // Texts past the blocks of 32 units the writer narrows at once, with
+    // what it must write unit by unit or double at their edges.
+    const QString run(31, u'a');
+    const auto withBio = [](const QString &bio) {
+        CharacterRecord c = mira();
+        c.BioText = bio;
+        c.SubplotText[1] = bio;
+        return rosterOf({c, mira()});
+    };
+    QTest::newRow("quotes around a block's edge") << withBio(run + "\"\"" + run + u'"') << true;
+    QTest::newRow("only quotes") << withBio(QString(70, u'"')) << true;
+    QTest::newRow("typographic quotes and the euro past a block")
+        << withBio(run + QStringLiteral("a’“€”") + run) << true;
+    QTest::newRow("control characters with a byte of their own")
+        << withBio(run + QStringLiteral("")) << true;
+    QTest::newRow("Latin-1 letters, NUL and C1 with no byte") << withBio(run + QStringLiteral("é\0")) << false;
+    QTest::newRow("a character past Windows-1252 at the very end") << withBio(run + run + u'\uFFFF') << false;
+    QTest::newRow("Windows-1252 that reads as UTF-8") << withBio(run + QStringLiteral("Ã©")) << false;
+    for (quint32 seed = 1; seed <= 8; ++seed) {
+        QTest::addRow("random roster %u, western letters", seed) << randomRoster(seed, true) << false;
+        QTest::addRow("random roster %u, world letters", seed) << randomRoster(seed, false) << false;
+    }
+}
+
+// The files are written field by field straight into bytes; they must be
+// exactly the bytes of the files' whole texts encoded as the set is.
+void TestSaveSet::rosterIsEncodedAsItsTextsWhole()
+{
+    QFETCH(Roster, roster);
+    QFETCH(bool, windows1252);
+
+    const SaveSetBytes written = encodeSaveSet(roster);
+    const SaveSetBytes whole = encodeSaveSet(SaveSetFormat::formatSaveSet(roster));
+    QCOMPARE(written.encoding, whole.encoding);
+    QCOMPARE(written.roster, whole.roster);
+    QCOMPARE(written.details, whole.details);
+    QCOMPARE(written.powers, whole.powers);
+    if (windows1252)
+        QCOMPARE(written.encoding, TextEncoding::Encoding::Windows1252);
 }
 
 void TestSaveSet::textOutsideWindows1252IsSavedAsUtf8()
