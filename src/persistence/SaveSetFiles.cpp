@@ -27,6 +27,14 @@ bool isBadName(const QString &path)
     return path.isEmpty() || path.contains(QChar(u'\0')) || QFileInfo(path).fileName().isEmpty();
 }
 
+// Whether something other than a regular file has the name now. One look at
+// it: a file another copy removes between two looks is not taken for a pipe.
+bool isTakenByOtherThanAFile(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 && !S_ISREG(status.st_mode);
+}
+
 } // namespace
 
 std::optional<FileError> checkPath(const QString &path, bool mustExist)
@@ -40,7 +48,7 @@ std::optional<FileError> checkPath(const QString &path, bool mustExist)
         return FileError::of(FileError::AccessFailed);
     if (mustExist && !info.exists())
         return FileError::of(FileError::FileNotFound);
-    if (info.exists() && !info.isFile())
+    if (isTakenByOtherThanAFile(path))
         return FileError::about(FileError::NotAFile, path);
     return std::nullopt;
 }
@@ -68,9 +76,8 @@ FilesLock::FilesLock(const QString &firstFile) : m_lock(SaveIntent::lockPath(tar
     // Only a copy that is gone leaves its lock behind: however long a save
     // of a large set takes, its lock is never taken from it.
     m_lock.setStaleLockTime(0);
-    const QFileInfo existing(m_lock.fileName());
     // Reading what is in the way could wait for ever (a pipe).
-    if (existing.exists() && !existing.isFile()) {
+    if (isTakenByOtherThanAFile(m_lock.fileName())) {
         m_error = FileError::about(FileError::NotAFile, m_lock.fileName());
         return;
     }
