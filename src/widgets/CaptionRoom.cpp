@@ -2,6 +2,8 @@
 
 #include "widgets/CaptionRoom.h"
 
+#include "widgets/LabelRoom.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,7 +24,7 @@ int neededWidth(const QWidget *control)
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return 0;
-        return label->sizeHint().width();
+        return labelRoom(label, label->text()).width();
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         if (button->text().isEmpty())
@@ -39,7 +41,7 @@ QRect shownPart(const QWidget *control)
     QRect place = control->geometry();
     const auto *label = qobject_cast<const QLabel *>(control);
     if (label && !label->wordWrap() && (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
-        place.setWidth(std::min(place.width(), label->sizeHint().width()));
+        place.setWidth(std::min(place.width(), labelRoom(label, label->text()).width()));
     return place;
 }
 

@@ -2,6 +2,8 @@
 
 #include "widgets/TextRoom.h"
 
+#include "widgets/LabelRoom.h"
+
 #include <QAbstractButton>
 #include <QGroupBox>
 #include <QLabel>
@@ -103,12 +105,15 @@ QSize TextRoom::roomFor(const QWidget *control, const QString &text)
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText)
             return {};
-        // The label's margins, indent and frame around the text it has now.
-        const QSize around = label->sizeHint() - textSize(label, label->text());
-        return around + textSize(label, text);
+        return labelRoom(label, text);
     }
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+        // The size hint, which the button keeps, already holds its own
+        // caption; only other texts are measured.
+        if (text == button->text())
+            return button->sizeHint();
         return button->sizeHint() - textSize(button, button->text()) + textSize(button, text);
+    }
     if (const auto *box = qobject_cast<const QLineEdit *>(control)) {
         // A short box shows its widest value whole.
         const int widest = box->maxLength() <= ShortBox
