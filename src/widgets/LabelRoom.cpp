@@ -3,6 +3,7 @@
 #include "widgets/LabelRoom.h"
 
 #include <QLabel>
+#include <QtMath>
 #include <QTextDocument>
 
 QSize labelRoom(const QLabel *label, const QString &text)
@@ -31,8 +32,16 @@ QSize labelRoom(const QLabel *label, const QString &text)
     // Only a label with a buddy takes '&' as the mark of an access key.
     if (label->buddy() && text.contains(u'&'))
         flags |= Qt::TextShowMnemonic;
-    const int width = qMax(2000, label->minimumWidth()) - across - frame.left() - frame.right();
-    const QRect bounds = metrics.boundingRect(0, 0, width, 2000, flags, text);
+    QSize bounds;
+    if (!(flags & Qt::TextShowMnemonic) && !text.contains(u'\n') && !text.endsWith(u' ')) {
+        // One line of text as it is: its advance and the font's height, each
+        // rounded up to whole pixels as a layout rounds them.
+        const QFontMetricsF exact(label->font());
+        bounds = QSize(qCeil(exact.horizontalAdvance(text)), qCeil(exact.height()));
+    } else {
+        const int width = qMax(2000, label->minimumWidth()) - across - frame.left() - frame.right();
+        bounds = metrics.boundingRect(0, 0, width, 2000, flags, text).size();
+    }
     const QSize needed(bounds.width() + across + frame.left() + frame.right(),
                        bounds.height() + down + frame.top() + frame.bottom());
     return needed.expandedTo(label->minimumSize());

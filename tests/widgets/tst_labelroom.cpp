@@ -64,6 +64,15 @@ void TestLabelRoom::roomIsTheSizeHintWithTheText_data()
         font.setBold(true);
         label.setFont(font);
     }) << QStringLiteral("Points in Reserve:");
+    QTest::newRow("font of a fractional size") << LabelSetup([](QLabel &label) {
+        QFont font = label.font();
+        font.setPointSizeF(10.3);
+        font.setItalic(true);
+        label.setFont(font);
+    }) << QStringLiteral("Shape Shift: Conjuration");
+    QTest::newRow("a space at the end") << LabelSetup(plain) << QStringLiteral("Trump ");
+    QTest::newRow("spaces inside") << LabelSetup(plain) << QStringLiteral("Points   in  Reserve");
+    QTest::newRow("odd glyphs") << LabelSetup(plain) << QStringLiteral("Ægir ﬁnds ŉ Ωmega ∑ 漢字 🙂");
     QTest::newRow("two lines") << LabelSetup(plain) << QStringLiteral("Shape\nShift");
 }
 
