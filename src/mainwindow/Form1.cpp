@@ -37,6 +37,7 @@
 #include "rename/RenameCommand.h"
 #include "widgets/AfterPaint.h"
 #include "widgets/CaptionRoom.h"
+#include "widgets/LabelRoom.h"
 #include "widgets/DisplayText.h"
 #include "widgets/TabControl.h"
 #include "widgets/Twips.h"
@@ -124,8 +125,9 @@ Form1::Form1(Roster &roster, Dialogs &dialogs, QWidget *parent)
 
     // The design's places with room for longer translated captions, then
     // the window's extra room shared from there.
-    giveCaptionsRoom(this);
-    shareMainWindowRoom(*ui);
+    LabelRooms rooms;
+    giveCaptionsRoom(this, rooms);
+    shareMainWindowRoom(*ui, rooms);
     resize(minimumSizeHint());
     // The design place on the first start; later, where the user left it.
     move(twipsToPixels(915), twipsToPixels(840));

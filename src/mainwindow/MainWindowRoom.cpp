@@ -9,11 +9,11 @@
 
 #include <QCoreApplication>
 
-void shareMainWindowRoom(Ui::Form1 &ui)
+void shareMainWindowRoom(Ui::Form1 &ui, LabelRooms &rooms)
 {
     // Where the desktop's font or style needs more room for the captions than
     // the design gives them, the design grows as a whole first.
-    TextRoom texts({ui.entryForm, ui.tabDetails, ui.tabSubplots});
+    TextRoom texts({ui.entryForm, ui.tabDetails, ui.tabSubplots}, rooms);
     for (QWidget *button : std::initializer_list<QWidget *>{ui.Command5, ui.btnCompare, ui.Command1, ui.btnDelete})
         texts.addLaidOut(button);
     texts.alsoFits(ui.btnAdd, QCoreApplication::translate("Form1", "Change"));

@@ -19,12 +19,12 @@ QString withoutAccessMark(QString text)
 }
 
 // The width the control's caption needs; 0 for a control this does not widen.
-int neededWidth(const QWidget *control)
+int neededWidth(const QWidget *control, LabelRooms &rooms)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->wordWrap() || label->text().isEmpty() || label->textFormat() == Qt::RichText)
             return 0;
-        return labelRoom(label, label->text()).width();
+        return rooms.of(label, label->text()).width();
     }
     if (const auto *button = qobject_cast<const QPushButton *>(control)) {
         if (button->text().isEmpty())
@@ -36,23 +36,23 @@ int neededWidth(const QWidget *control)
 
 // The part of a control's place that shows something: a left-aligned label
 // only as far as its text.
-QRect shownPart(const QWidget *control)
+QRect shownPart(const QWidget *control, LabelRooms &rooms)
 {
     QRect place = control->geometry();
     const auto *label = qobject_cast<const QLabel *>(control);
     if (label && !label->wordWrap() && (label->alignment() & Qt::AlignHorizontal_Mask) == Qt::AlignLeft)
-        place.setWidth(std::min(place.width(), labelRoom(label, label->text()).width()));
+        place.setWidth(std::min(place.width(), rooms.of(label, label->text()).width()));
     return place;
 }
 
-bool isFree(const QWidget *control, const QRect &room)
+bool isFree(const QWidget *control, const QRect &room, LabelRooms &rooms)
 {
     const QWidget *parent = control->parentWidget();
     if (!parent->rect().contains(room))
         return false;
     for (const QObject *child : parent->children()) {
         const auto *other = qobject_cast<const QWidget *>(child);
-        if (other && other != control && !other->isWindow() && shownPart(other).intersects(room))
+        if (other && other != control && !other->isWindow() && shownPart(other, rooms).intersects(room))
             return false;
     }
     return true;
@@ -61,6 +61,12 @@ bool isFree(const QWidget *control, const QRect &room)
 } // namespace
 
 void giveCaptionsRoom(QWidget *form)
+{
+    LabelRooms rooms;
+    giveCaptionsRoom(form, rooms);
+}
+
+void giveCaptionsRoom(QWidget *form, LabelRooms &rooms)
 {
     QList<QWidget *> controls;
     for (QLabel *label : form->findChildren<QLabel *>())
@@ -71,7 +77,7 @@ void giveCaptionsRoom(QWidget *form)
         if (!control->parentWidget())
             continue;
         const QRect place = control->geometry();
-        const int needed = neededWidth(control);
+        const int needed = neededWidth(control, rooms);
         const int extra = needed - place.width();
         if (extra <= 0)
             continue;
@@ -83,9 +89,9 @@ void giveCaptionsRoom(QWidget *form)
         }
         const QRect right(place.right() + 1, place.top(), extra, place.height());
         const QRect left(place.left() - extra, place.top(), extra, place.height());
-        if (isFree(control, right))
+        if (isFree(control, right, rooms))
             control->setGeometry(place.adjusted(0, 0, extra, 0));
-        else if (isFree(control, left))
+        else if (isFree(control, left, rooms))
             control->setGeometry(place.adjusted(-extra, 0, 0, 0));
     }
 }

@@ -46,3 +46,15 @@ QSize labelRoom(const QLabel *label, const QString &text)
                        bounds.height() + down + frame.top() + frame.bottom());
     return needed.expandedTo(label->minimumSize());
 }
+
+QSize LabelRooms::of(const QLabel *label, const QString &text)
+{
+    if (text != label->text())
+        return labelRoom(label, text);
+    const auto known = m_own.constFind(label);
+    if (known != m_own.cend() && known->first == text)
+        return known->second;
+    const QSize room = labelRoom(label, text);
+    m_own.insert(label, {text, room});
+    return room;
+}

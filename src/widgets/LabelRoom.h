@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QSize>
 #include <QString>
+
+#include <utility>
 
 class QLabel;
 
@@ -12,3 +15,15 @@ class QLabel;
 // text or shows rich text gives its own size hint for its own text, and an
 // empty size for any other.
 QSize labelRoom(const QLabel *label, const QString &text);
+
+// The rooms of labels' own captions, each measured once while a window is
+// set up: the translations' room (giveCaptionsRoom) and the fonts' room
+// (TextRoom) both ask for them. Any other text is measured at each asking.
+class LabelRooms
+{
+public:
+    QSize of(const QLabel *label, const QString &text);
+
+private:
+    QHash<const QLabel *, std::pair<QString, QSize>> m_own;
+};

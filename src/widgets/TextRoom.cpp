@@ -57,9 +57,17 @@ void scaleLimits(QWidget *widget, QSizeF scale)
 
 } // namespace
 
-TextRoom::TextRoom(QList<QWidget *> containers) : m_containers(std::move(containers))
+TextRoom::TextRoom(QList<QWidget *> containers)
+    : m_containers(std::move(containers)), m_ownRooms(std::make_unique<LabelRooms>()), m_rooms(*m_ownRooms)
 {
 }
+
+TextRoom::TextRoom(QList<QWidget *> containers, LabelRooms &rooms)
+    : m_containers(std::move(containers)), m_rooms(rooms)
+{
+}
+
+TextRoom::~TextRoom() = default;
 
 void TextRoom::addLaidOut(QWidget *control)
 {
@@ -98,14 +106,14 @@ QList<QWidget *> TextRoom::measuredControls() const
     return fixedControls() + m_laidOut;
 }
 
-QSize TextRoom::roomFor(const QWidget *control, const QString &text)
+QSize TextRoom::roomFor(const QWidget *control, const QString &text) const
 {
     if (qobject_cast<const QPushButton *>(control))
         return {textSize(control, text).width() + ButtonPadding, control->fontMetrics().height() + ButtonBorders};
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
         if (label->wordWrap() || label->textFormat() == Qt::RichText)
             return {};
-        return labelRoom(label, text);
+        return m_rooms.of(label, text);
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
         // The size hint, which the button keeps, already holds its own

@@ -5,6 +5,9 @@
 #include <QSizeF>
 #include <QString>
 
+#include <memory>
+
+class LabelRooms;
 class QWidget;
 
 // Grows a design of controls at fixed places until every caption in it fits.
@@ -21,6 +24,10 @@ public:
     // measured and scaled. A container that is a window is resized, any other
     // gets a smallest size scaled from the one it has.
     explicit TextRoom(QList<QWidget *> containers);
+    // The same, measuring labels through rooms that the window's other room
+    // makers share; rooms must outlive this.
+    TextRoom(QList<QWidget *> containers, LabelRooms &rooms);
+    ~TextRoom();
 
     // A control of a fixed size that a layout places: its text is measured
     // as the others are, and its size scaled with them.
@@ -44,9 +51,11 @@ private:
     QList<QWidget *> fixedControls() const;
     QList<QWidget *> measuredControls() const;
     // The room a text needs in a control, as the control shows it.
-    static QSize roomFor(const QWidget *control, const QString &text);
+    QSize roomFor(const QWidget *control, const QString &text) const;
 
     QList<QWidget *> m_containers;
     QList<QWidget *> m_laidOut;
     QHash<QWidget *, QStringList> m_otherTexts;
+    std::unique_ptr<LabelRooms> m_ownRooms;
+    LabelRooms &m_rooms;
 };

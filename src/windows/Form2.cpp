@@ -6,6 +6,7 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/StartFolders.h"
 #include "widgets/CaptionRoom.h"
+#include "widgets/LabelRoom.h"
 #include "widgets/TextRoom.h"
 
 #include <QPixmap>
@@ -23,8 +24,9 @@ Form2::Form2(Dialogs &dialogs, QWidget *parent)
     , m_dialogs(dialogs)
 {
     ui->setupUi(this);
-    giveCaptionsRoom(this);
-    TextRoom({this}).grow();
+    LabelRooms rooms;
+    giveCaptionsRoom(this, rooms);
+    TextRoom({this}, rooms).grow();
     setAttribute(Qt::WA_DeleteOnClose);
     connect(ui->btnOpen, &QPushButton::clicked, this, &Form2::btnOpen_Click);
     connect(ui->btnOk, &QPushButton::clicked, this, &Form2::btnOk_Click);

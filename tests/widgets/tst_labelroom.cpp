@@ -16,6 +16,7 @@ private slots:
     void roomIsTheSizeHintWithTheText_data();
     void roomIsTheSizeHintWithTheText();
     void wrappedLabelGivesItsOwnHintOnly();
+    void sharedRoomsFollowACaptionThatChanged();
 };
 
 using LabelSetup = std::function<void(QLabel &)>;
@@ -96,6 +97,16 @@ void TestLabelRoom::wrappedLabelGivesItsOwnHintOnly()
     QCOMPARE(labelRoom(&label, QStringLiteral("Other")), QSize());
     QLabel rich(QStringLiteral("<b>Bold</b>"));
     QCOMPARE(labelRoom(&rich, rich.text()), rich.sizeHint());
+}
+
+void TestLabelRoom::sharedRoomsFollowACaptionThatChanged()
+{
+    QLabel label(QStringLiteral("Luck"));
+    LabelRooms rooms;
+    QCOMPARE(rooms.of(&label, label.text()), label.sizeHint());
+    label.setText(QStringLiteral("Points in Reserve:"));
+    QCOMPARE(rooms.of(&label, label.text()), label.sizeHint());
+    QCOMPARE(rooms.of(&label, QStringLiteral("-32768")), labelRoom(&label, QStringLiteral("-32768")));
 }
 
 QTEST_MAIN(TestLabelRoom)
