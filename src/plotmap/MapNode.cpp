@@ -2,6 +2,8 @@
 
 #include "plotmap/MapNode.h"
 
+#include "plotmap/MapColours.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
@@ -18,13 +20,6 @@ constexpr int Margin = 5;
 // How much of a name is kept at all: Qt measures a text in time that grows
 // with its length, and no node is wide enough for more.
 constexpr qsizetype LongestLabel = 200;
-
-QColor blend(const QColor &colour, const QColor &with, qreal share)
-{
-    return QColor::fromRgbF(colour.redF() * (1 - share) + with.redF() * share,
-                            colour.greenF() * (1 - share) + with.greenF() * share,
-                            colour.blueF() * (1 - share) + with.blueF() * share);
-}
 
 QString cut(const QString &text)
 {

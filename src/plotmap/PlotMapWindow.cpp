@@ -7,6 +7,7 @@
 #include "document/RosterDocument.h"
 #include "document/ShownRoster.h"
 #include "plotmap/GraphLayout.h"
+#include "plotmap/MapColours.h"
 #include "plotmap/MapNode.h"
 #include "plotmap/MapPicture.h"
 #include "widgets/DisplayText.h"
@@ -214,11 +215,13 @@ void PlotMapWindow::drawMap(const std::vector<QPointF> &centres)
             path.lineTo(centres[firstPlot + plot]);
         }
     }
+    // Opaque colours mixed towards the background: Qt hands the blending of
+    // half-transparent lines to its worker threads a few hundred pixels at
+    // a time, which for thousands of edges cost more than drawing them.
     const QColor ink = palette().color(QPalette::Text);
-    QColor light = ink;
-    light.setAlphaF(0.25);
-    QColor dark = ink;
-    dark.setAlphaF(0.55);
+    const QColor background = palette().color(QPalette::Base);
+    const QColor light = blend(ink, background, 0.75);
+    const QColor dark = blend(ink, background, 0.45);
     m_scene.addPath(shared, QPen(dark, 1.2))->setZValue(-1);
     m_scene.addPath(lone, QPen(light, 1.0, Qt::DashLine))->setZValue(-1);
 
